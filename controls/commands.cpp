@@ -1,0 +1,89 @@
+// The control panel's commands: thrust, launch, selection, clearing the trails and reset. Fuel
+// and selection live in the panel's controls and are read from them each time.
+
+#include "orbit/state.h"
+#include "shell/unit2.h"
+#include "toolkit/bitmap.h"
+
+namespace Unit2 {
+
+using namespace toolkit;
+
+namespace {
+
+// One thrust of 1 on a velocity component of the selected satellite, for as long as its gauge
+// holds fuel. The radio buttons form one group, so at most one satellite is changed.
+void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
+    TRadioButton* const radios[] = {form.sat1rad, form.sat2rad, form.sat3rad};
+    TProgressBar* const gauges[] = {form.pow1, form.pow2, form.pow3};
+    for (int k = 1; k <= 3; ++k) {
+        if (radios[k - 1]->Checked() != true) {
+            continue;
+        }
+        if (!(gauges[k - 1]->Position() > 0)) {
+            continue;
+        }
+        velocity[k] = velocity[k] + change;
+        gauges[k - 1]->SetPosition(gauges[k - 1]->Position() - 1);
+    }
+}
+
+}  // namespace
+
+void TForm1::comupClick(TObject* /*Sender*/) { Thrust(*this, vysat, -1); }
+void TForm1::comdownClick(TObject* /*Sender*/) { Thrust(*this, vysat, +1); }
+void TForm1::comleftClick(TObject* /*Sender*/) { Thrust(*this, vxsat, -1); }
+void TForm1::comrightClick(TObject* /*Sender*/) { Thrust(*this, vxsat, +1); }
+
+// Puts the selected satellite in flight. It never clears a flag, so satellites started earlier fly
+// on; once on, the clock stays on.
+void TForm1::comstartClick(TObject* /*Sender*/) {
+    crashpic->Hide();
+    if (sat1rad->Checked() == true) {
+        actsat[1] = 1;
+    }
+    if (sat2rad->Checked() == true) {
+        actsat[2] = 1;
+    }
+    if (sat3rad->Checked() == true) {
+        actsat[3] = 1;
+    }
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::sat1radClick(TObject* /*Sender*/) { sondsat(); }
+void TForm1::sat2radClick(TObject* /*Sender*/) { sondsat(); }
+void TForm1::sat3radClick(TObject* /*Sender*/) { sondsat(); }
+
+void TForm1::sondsat() {
+    if (sat1rad->Checked() == true) {
+        etiqsat->SetCaption("Sat 1");
+    }
+    if (sat2rad->Checked() == true) {
+        etiqsat->SetCaption("Sat 2");
+    }
+    if (sat3rad->Checked() == true) {
+        etiqsat->SetCaption("Sat 3");
+    }
+}
+
+// Repaints the field and the Earth without the trails; every satellite keeps its state.
+void TForm1::comclsClick(TObject* /*Sender*/) {
+    TCanvas* canvas = pic->Canvas();
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(0, 0, 2 * cx, 2 * cy);
+    crashpic->Hide();
+    TBitmap earth;
+    earth.LoadFromResourceName("terre");
+    canvas->Draw(cx - 20, cy - 20, earth);
+}
+
+// The launch state again, with full fuel; the clock, the selection and the label stay.
+void TForm1::comrazClick(TObject* Sender) {
+    FormCreate(Sender);
+    pow1->SetPosition(30);
+    pow2->SetPosition(30);
+    pow3->SetPosition(30);
+}
+
+}  // namespace Unit2

@@ -1,0 +1,76 @@
+// The window's creation handler: it brings the simulation state and the scene to their launch
+// condition. It runs once before the window is first shown and again at every reset.
+
+#include "orbit/state.h"
+#include "orbit/step.h"
+#include "shell/unit2.h"
+#include "toolkit/bitmap.h"
+
+namespace Unit2 {
+
+using namespace toolkit;
+
+void TForm1::FormCreate(TObject* /*Sender*/) {
+    // The Earth's centre is the middle of the orbit canvas: 316.5 and 268.5 round to even.
+    cx = orbit::RoundToInt32(static_cast<Extended>(pic->Width()) / 2.0L);
+    cy = orbit::RoundToInt32(static_cast<Extended>(pic->Height()) / 2.0L);
+
+    for (int k = 1; k <= 3; ++k) {
+        actsat[k] = 0;
+    }
+
+    // The field: a navy rectangle that leaves the canvas's last column and row alone. Its outline
+    // takes the pen the canvas holds: black the first time, white (set below) ever after.
+    TCanvas* canvas = pic->Canvas();
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(0, 0, 2 * cx, 2 * cy);
+
+    dt = 0.005;
+    gm = 100000;
+
+    // The launch state: 20 pixels above the centre, moving right and up.
+    for (int k = 1; k <= 3; ++k) {
+        vxsat[k] = 40;
+        vysat[k] = -80;
+        xsat[k] = 0;
+        ysat[k] = -20;
+        distsat[k] = 20;
+    }
+
+    canvas->Pen.Color = clWhite;
+    crashpic->Hide();
+
+    // Each marker's centre pixel covers its satellite's canvas pixel.
+    sat1->SetLeft(orbit::CanvasX(1) - 2 + pic->Left());
+    sat1->SetTop(orbit::CanvasY(1) - 2 + pic->Top());
+    sat2->SetLeft(orbit::CanvasX(2) - 2 + pic->Left());
+    sat2->SetTop(orbit::CanvasY(2) - 2 + pic->Top());
+    sat3->SetLeft(orbit::CanvasX(3) - 2 + pic->Left());
+    sat3->SetTop(orbit::CanvasY(3) - 2 + pic->Top());
+    sat1->Show();
+    sat2->Show();
+    sat3->Show();
+
+    {
+        // One working picture serves the four arrows and the Earth; each button keeps a copy.
+        TBitmap picture;
+        picture.LoadFromResourceName("up");
+        comup->SetGlyph(picture);
+        picture.LoadFromResourceName("down");
+        comdown->SetGlyph(picture);
+        picture.LoadFromResourceName("left");
+        comleft->SetGlyph(picture);
+        picture.LoadFromResourceName("right");
+        comright->SetGlyph(picture);
+        picture.LoadFromResourceName("terre");
+        canvas->Draw(cx - 20, cy - 20, picture);
+    }
+    {
+        // The logo is one column wider than its 45 × 45 image: that column is cut off.
+        TBitmap logo;
+        logo.LoadFromResourceName("zorlin");
+        Image1->Canvas()->Draw(0, 0, logo);
+    }
+}
+
+}  // namespace Unit2

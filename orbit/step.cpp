@@ -1,0 +1,43 @@
+#include "orbit/step.h"
+
+#include <cmath>
+
+#include "orbit/state.h"
+
+namespace orbit {
+
+using namespace Unit2;
+
+bool StepSatellite(int k) {
+    const Extended x = xsat[k], y = ysat[k], vx = vxsat[k], vy = vysat[k];
+    const Extended g = gm;  // exact: an integer and a double enter with their own values
+    const Extended h = dt;
+
+    const Extended r = std::sqrt(x * x + y * y);
+    const Extended r3 = r * (r * r);
+    if (r3 == 0) {
+        return true;  // at the centre: no pull to apply, stopped where it is
+    }
+    axsat[k] = ((-x) * g) / r3;
+    aysat[k] = ((-y) * g) / r3;
+
+    const Extended nvx = axsat[k] * h + vx;
+    const Extended nvy = aysat[k] * h + vy;
+    const Extended nx = nvx * h + x;
+    const Extended ny = nvy * h + y;
+    if (!(std::isfinite(nvx) && std::isfinite(nvy) && std::isfinite(nx) && std::isfinite(ny))) {
+        return true;  // the kick left the range of reals: stopped where it is
+    }
+    vxsat[k] = nvx;
+    vysat[k] = nvy;
+    xsat[k] = nx;
+    ysat[k] = ny;
+
+    distsat[k] = static_cast<float>(std::sqrt(nx * nx + ny * ny));
+    return distsat[k] < 20.0f;
+}
+
+std::int32_t CanvasX(int k) { return RoundToInt32(static_cast<Extended>(cx) + xsat[k]); }
+std::int32_t CanvasY(int k) { return RoundToInt32(static_cast<Extended>(cy) + ysat[k]); }
+
+}  // namespace orbit

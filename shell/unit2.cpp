@@ -1,0 +1,134 @@
+#include "shell/unit2.h"
+
+namespace Unit2 {
+
+TForm1* Form1 = nullptr;
+
+using namespace toolkit;
+
+namespace {
+
+// The faces of the design; the application puts close faces in their place where they are absent.
+const TFont kWindowFont{"MS Sans Serif", 11, false, false, clWindowText};
+const TFont kStartFont{"MS Sans Serif", 11, true, false, clRed};
+const TFont kLabelFont{"Times New Roman", 15, false, true, clWindowText};
+
+template <class C>
+C* Place(C* control, int left, int top, int width, int height) {
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+TShape* Circle(TWinControl* parent, const char* name, int left, int top, int width, int height,
+               TColor fill, bool visible) {
+    TShape* shape = Place(parent->Add<TShape>(name), left, top, width, height);
+    shape->SetBrushColor(fill);
+    shape->SetVisible(visible);
+    return shape;
+}
+
+TBitBtn* Arrow(TWinControl* parent, const char* name, int left, int top, int width, int height,
+               int tabOrder) {
+    TBitBtn* button = Place(parent->Add<TBitBtn>(name), left, top, width, height);
+    button->SetMargin(0);
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+TRadioButton* Radio(TWinControl* parent, const char* name, int left, int top, int width,
+                    const char* caption, int tabOrder) {
+    TRadioButton* radio = Place(parent->Add<TRadioButton>(name), left, top, width, 17);
+    radio->SetCaption(caption);
+    radio->SetTabOrder(tabOrder);
+    return radio;
+}
+
+TProgressBar* Gauge(TWinControl* parent, const char* name, int left, int top, int tabOrder) {
+    TProgressBar* gauge = Place(parent->Add<TProgressBar>(name), left, top, 39, 11);
+    gauge->SetRange(0, 30);
+    gauge->SetPosition(30);
+    gauge->SetTabOrder(tabOrder);
+    return gauge;
+}
+
+TButton* Command(TWinControl* parent, const char* name, int left, int top, const char* caption,
+                 int tabOrder) {
+    TButton* button = Place(parent->Add<TButton>(name), left, top, 81, 33);
+    button->SetCaption(caption);
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+}  // namespace
+
+void TForm1::CreateLayout() {
+    SetCaption("Vostrelle");
+    SetBounds(192, 101, 780, 580);  // outer size; placed at the screen's centre when shown
+    SetColor(clBtnFace);
+    SetFormFont(kWindowFont);
+
+    // The window's own controls, in creation order, which is also their stacking order.
+    pic = Place(Add<TImage>("pic"), 8, 8, 633, 537);
+    pic->SetIncrementalDisplay(true);
+    sat1 = Circle(this, "sat1", 560, 32, 5, 5, clYellow, false);
+    crashpic = Circle(this, "crashpic", 600, 264, 17, 17, clRed, false);
+    sat2 = Circle(this, "sat2", 568, 40, 5, 5, clLime, false);
+    sat3 = Circle(this, "sat3", 576, 48, 5, 5, clRed, false);
+    Image1 = Place(Add<TImage>("Image1"), 720, 496, 45, 45);
+    Image1->SetAutoSize(true);
+    Image1->SetCursor(TCursor::crHandPoint);
+
+    Panel1 = Place(Add<TPanel>("Panel1"), 648, 8, 121, 305);
+    Panel1->SetBevels(TBevelCut::bvLowered, TBevelCut::bvRaised);
+    Panel1->SetColor(clBtnFace);
+    Panel1->SetTabOrder(0);
+
+    // The control panel.
+    Shape1 = Circle(Panel1, "Shape1", 64, 94, 9, 5, clYellow, true);
+    Shape2 = Circle(Panel1, "Shape2", 64, 118, 9, 5, clLime, true);
+    Shape3 = Circle(Panel1, "Shape3", 64, 142, 9, 5, clRed, true);
+    etiqsat = Panel1->Add<TLabel>("etiqsat");
+    etiqsat->SetBounds(40, 168, 42, 17);
+    etiqsat->SetAlignment(TAlignment::taCenter);
+    etiqsat->SetFont(kLabelFont);
+    etiqsat->SetAutoSize(true);
+    etiqsat->SetCaption("No Sat");
+    comup = Arrow(Panel1, "comup", 45, 8, 33, 25, 0);
+    comdown = Arrow(Panel1, "comdown", 45, 48, 33, 25, 1);
+    comleft = Arrow(Panel1, "comleft", 20, 24, 25, 33, 2);
+    comright = Arrow(Panel1, "comright", 78, 24, 25, 33, 3);
+    comstart = Place(Panel1->Add<TButton>("comstart"), 45, 32, 33, 17);
+    comstart->SetCaption("Start");
+    comstart->SetDefault(true);
+    comstart->SetFont(kStartFont);
+    comstart->SetTabOrder(4);
+    sat1rad = Radio(Panel1, "sat1rad", 16, 88, 49, "Sat 1", 5);
+    sat2rad = Radio(Panel1, "sat2rad", 16, 112, 49, "Sat2", 6);
+    sat3rad = Radio(Panel1, "sat3rad", 16, 136, 41, "sat3", 7);
+    comcls = Command(Panel1, "comcls", 21, 216, "Efface orbites", 8);
+    comraz = Command(Panel1, "comraz", 21, 256, "Réinitialisation", 9);
+    pow1 = Gauge(Panel1, "pow1", 76, 91, 10);
+    pow2 = Gauge(Panel1, "pow2", 77, 115, 11);
+    pow3 = Gauge(Panel1, "pow3", 77, 139, 12);
+
+    Timer1 = AddComponent<TTimer>();
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1);
+
+    // Events.
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    comup->OnClick = [this](TObject* s) { comupClick(s); };
+    comdown->OnClick = [this](TObject* s) { comdownClick(s); };
+    comleft->OnClick = [this](TObject* s) { comleftClick(s); };
+    comright->OnClick = [this](TObject* s) { comrightClick(s); };
+    comstart->OnClick = [this](TObject* s) { comstartClick(s); };
+    sat1rad->OnClick = [this](TObject* s) { sat1radClick(s); };
+    sat2rad->OnClick = [this](TObject* s) { sat2radClick(s); };
+    sat3rad->OnClick = [this](TObject* s) { sat3radClick(s); };
+    comcls->OnClick = [this](TObject* s) { comclsClick(s); };
+    comraz->OnClick = [this](TObject* s) { comrazClick(s); };
+    Image1->OnClick = [this](TObject* s) { onzorclick(s); };
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+}
+
+}  // namespace Unit2

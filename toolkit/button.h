@@ -1,0 +1,32 @@
+#pragma once
+// A push button with a caption. The form's default button is the one Enter presses when the focus
+// is not on a push button.
+
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+class TButton : public TWinControl {
+public:
+    TButton(TWinControl* parent, std::string name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    bool Default() const { return default_; }
+    void SetDefault(bool on) { default_ = on; }
+
+    // Presses the button as the mouse or the keyboard does: its click handler runs.
+    void Press() { Click(); }
+
+protected:
+    TButton(TWinControl* parent, std::string name, QWidget* widget);
+
+private:
+    std::string caption_;
+    bool default_ = false;
+};
+
+}  // namespace toolkit

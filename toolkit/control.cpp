@@ -1,0 +1,108 @@
+#include "toolkit/control.h"
+
+#include <QWidget>
+
+#include "toolkit/application.h"
+#include "toolkit/display.h"
+#include "toolkit/qtbridge.h"
+
+namespace toolkit {
+
+TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
+    : parent_(parent), name_(std::move(name)), widget_(widget) {
+    widget_->setObjectName(QString::fromStdString(name_));
+    if (parent_) {
+        font_ = parent_->Font();  // a control without a font of its own uses its parent's
+    }
+    Changed();
+}
+
+TControl::~TControl() {
+    Display::Forget(this);
+    delete widget_;
+}
+
+void TControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+void TControl::SetTop(int top) { SetBounds(left_, top, width_, height_); }
+void TControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+void TControl::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) {
+        return;
+    }
+    left_ = left;
+    top_ = top;
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    Changed();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        Changed();
+    }
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    widget_->setFont(ToQFont(font_));
+    QPalette palette = widget_->palette();
+    const QColor text = ToQColor(font_.Color, palette);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget_->setPalette(palette);
+    FontChanged();
+    Changed();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    if (cursor == TCursor::crHandPoint) {
+        widget_->setCursor(Qt::PointingHandCursor);
+    } else {
+        widget_->unsetCursor();
+    }
+}
+
+void TControl::Click() { TApplication::Dispatch(OnClick, this); }
+
+void TControl::Changed() { Display::Schedule(this); }
+
+void TControl::Sync() {
+    widget_->setGeometry(ClampToScreen(left_), ClampToScreen(top_), width_, height_);
+    widget_->setVisible(visible_);
+}
+
+TWinControl::TWinControl(TWinControl* parent, std::string name, QWidget* widget)
+    : TControl(parent, std::move(name), widget) {}
+
+TWinControl::~TWinControl() {
+    // Children go first, newest first, while this control's widget still exists.
+    order_.clear();
+    while (!owned_.empty()) {
+        owned_.pop_back();
+    }
+}
+
+QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+void TWinControl::Adopt(std::unique_ptr<TControl> child) {
+    order_.push_back(child.get());
+    owned_.push_back(std::move(child));
+}
+
+TGraphicControl::TGraphicControl(TWinControl* parent, std::string name, QWidget* widget)
+    : TControl(parent, std::move(name), widget) {
+    // Windowless controls lie beneath every windowed control of the same parent, whatever the
+    // order in which they were made.
+    for (TControl* sibling : parent->Controls()) {
+        if (dynamic_cast<TWinControl*>(sibling)) {
+            widget->stackUnder(sibling->Widget());
+            break;
+        }
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,127 @@
+#pragma once
+// The base of every visible component. A control keeps its own state (position, size, visibility,
+// font) and pushes it to its Qt widget when the display is next brought up to date, so that
+// handlers can move and show controls as often as they like at the cost of a few stores.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/types.h"
+
+class QWidget;
+
+namespace toolkit {
+
+class TWinControl;
+
+// A font as the layout gives it: a face name, a character height in pixels, a style and a colour.
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = 11;  // character height in pixels
+    bool Bold = false;
+    bool Italic = false;
+    TColor Color = clWindowText;
+};
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    const std::string& Name() const { return name_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    // Fired by a mouse click, or for buttons by the keyboard too.
+    TNotifyEvent OnClick;
+
+    // The widget that shows this control; for the toolkit itself and for tests.
+    QWidget* Widget() const { return widget_; }
+
+    // Pushes the control's state to its widget now. The display does this for every changed
+    // control at the screen's next refresh.
+    virtual void Sync();
+
+protected:
+    TControl(TWinControl* parent, std::string name, QWidget* widget);
+
+    // Runs OnClick the way every handler runs: an error that escapes it is reported, not thrown.
+    void Click();
+    // Asks for a Sync at the display's next refresh.
+    void Changed();
+    virtual void FontChanged() {}
+
+private:
+    friend class TWinControl;
+    TWinControl* parent_;
+    std::string name_;
+    QWidget* widget_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    TCursor cursor_ = TCursor::crDefault;
+    TFont font_;
+};
+
+// A control that can hold other controls and take the keyboard focus.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    // The widget that children of this control are placed in.
+    virtual QWidget* ClientWidget() const;
+
+    const std::vector<TControl*>& Controls() const { return order_; }
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool stop) { tabStop_ = stop; }
+
+    // Creates a child control owned by this one; children are freed with their parent.
+    template <class C, class... Args>
+    C* Add(std::string name, Args&&... args) {
+        auto child = std::make_unique<C>(this, std::move(name), std::forward<Args>(args)...);
+        C* raw = child.get();
+        Adopt(std::move(child));
+        return raw;
+    }
+
+protected:
+    TWinControl(TWinControl* parent, std::string name, QWidget* widget);
+
+private:
+    void Adopt(std::unique_ptr<TControl> child);
+    std::vector<std::unique_ptr<TControl>> owned_;
+    std::vector<TControl*> order_;  // creation order
+    int tabOrder_ = 0;
+    bool tabStop_ = false;
+};
+
+// A control without a window of its own: painted on its parent in creation order, beneath the
+// parent's windowed controls.
+class TGraphicControl : public TControl {
+protected:
+    TGraphicControl(TWinControl* parent, std::string name, QWidget* widget);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+#pragma once
+// Errors the toolkit raises. Anything derived from std::exception that escapes a handler is shown
+// in the application's error box; these carry the message the box shows.
+
+#include <stdexcept>
+#include <string>
+
+namespace toolkit {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A built-in resource was asked for by a name that the program does not hold.
+class EResNotFound : public Exception {
+public:
+    explicit EResNotFound(const std::string& name)
+        : Exception("Resource " + name + " not found") {}
+};
+
+}  // namespace toolkit

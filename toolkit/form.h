@@ -1,0 +1,67 @@
+#pragma once
+// A top-level window. Its controls are placed at fixed positions in a client area that scrolls
+// when the window is smaller than its layout; nothing moves or shrinks when it is resized.
+
+#include <QMargins>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+class QScrollArea;
+
+namespace toolkit {
+
+class TButton;
+
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // The form's font is the one every control without a font of its own uses.
+    void SetFormFont(const TFont& font);
+
+    // The window's creation handler, run once the whole layout exists, before it is shown.
+    TNotifyEvent OnCreate;
+
+    // Creates the platform window at once, as a form made by the application has its window
+    // handle from the start.
+    void CreateHandle();
+
+    // Shows the window with its outer size (Width × Height, frame included) centred on the screen.
+    void ShowCentred();
+
+    // Creates a component that is not a control (a clock, say), owned by the form.
+    template <class C>
+    C* AddComponent() {
+        auto component = std::make_unique<C>();
+        C* raw = component.get();
+        components_.push_back(std::move(component));
+        return raw;
+    }
+
+    QWidget* ClientWidget() const override;
+    void Sync() override;
+
+private:
+    class Window;
+    void FitFrame();
+
+    std::vector<std::unique_ptr<TObject>> components_;
+    QScrollArea* scroll_;
+    QWidget* client_;
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    bool placed_ = false;
+    QMargins frame_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,33 @@
+#pragma once
+// A line of text. With AutoSize on, the label takes the width and height of its text and keeps its
+// left edge.
+
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
+
+class TLabel : public TGraphicControl {
+public:
+    TLabel(TWinControl* parent, std::string name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    void SetAlignment(TAlignment alignment);
+    void SetAutoSize(bool on);
+
+private:
+    class View;
+    void FontChanged() override;
+    void Fit();
+
+    std::string caption_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    bool autoSize_ = true;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,35 @@
+#include "toolkit/progressbar.h"
+
+#include <QProgressBar>
+#include <algorithm>
+
+namespace toolkit {
+
+TProgressBar::TProgressBar(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), new QProgressBar(parent->ClientWidget())) {
+    auto* bar = static_cast<QProgressBar*>(Widget());
+    bar->setTextVisible(false);
+    bar->setOrientation(Qt::Horizontal);
+    bar->setFocusPolicy(Qt::NoFocus);
+    Apply();
+}
+
+void TProgressBar::SetRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    position_ = std::clamp(position_, min_, max_);
+    Apply();
+}
+
+void TProgressBar::SetPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    Apply();
+}
+
+void TProgressBar::Apply() {
+    auto* bar = static_cast<QProgressBar*>(Widget());
+    bar->setRange(min_, max_);
+    bar->setValue(position_);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,34 @@
+#include "toolkit/qtbridge.h"
+
+#include <QApplication>
+#include <algorithm>
+
+namespace toolkit {
+
+QColor ToQColor(TColor color, const QPalette& palette) {
+    switch (color) {
+        case clBtnFace:
+            return palette.color(QPalette::Button);
+        case clWindowText:
+            return palette.color(QPalette::WindowText);
+        default:
+            return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+    }
+}
+
+QColor ToQColor(TColor color) { return ToQColor(color, QApplication::palette()); }
+
+QFont ToQFont(const TFont& font) {
+    QFont f(QString::fromStdString(font.Name));
+    f.setPixelSize(font.Height);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    return f;
+}
+
+int ClampToScreen(int coordinate) {
+    constexpr int limit = 1 << 24;
+    return std::clamp(coordinate, -limit, limit);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,56 @@
+#include "toolkit/radiobutton.h"
+
+#include <QRadioButton>
+
+namespace toolkit {
+
+class TRadioButton::View : public QRadioButton {
+public:
+    View(TRadioButton* owner, QWidget* parent) : QRadioButton(parent), owner_(owner) {
+        setAutoExclusive(false);  // the group is kept by the toolkit
+    }
+
+protected:
+    // Qt would toggle the button; a user's click only ever checks it.
+    void nextCheckState() override { owner_->UserCheck(); }
+
+private:
+    TRadioButton* owner_;
+};
+
+TRadioButton::TRadioButton(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), new View(this, parent->ClientWidget())) {
+    SetTabStop(true);
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QRadioButton*>(Widget())->setText(QString::fromStdString(caption));
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked) {
+        for (TControl* sibling : Parent()->Controls()) {
+            auto* radio = dynamic_cast<TRadioButton*>(sibling);
+            if (radio && radio != this && radio->checked_) {
+                radio->checked_ = false;
+                radio->Apply();
+            }
+        }
+    }
+    checked_ = checked;
+    Apply();
+}
+
+void TRadioButton::UserCheck() {
+    if (checked_) {
+        Apply();  // Qt may have drawn it toggled; show the state as it is
+        return;
+    }
+    SetChecked(true);
+    Click();
+}
+
+void TRadioButton::Apply() { static_cast<QRadioButton*>(Widget())->setChecked(checked_); }
+
+}  // namespace toolkit

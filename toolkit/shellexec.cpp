@@ -1,0 +1,16 @@
+#include "toolkit/shellexec.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace toolkit {
+
+bool ShellOpen(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
+    if (!url.isValid()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace toolkit
