@@ -1,0 +1,78 @@
+#pragma once
+// The program as its entry point makes it, for tests: the application object, the title and the
+// main window with its layout and creation handler run. One Program per test keeps each test's
+// window, canvas and pen fresh.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "orbit/state.h"
+#include "shell/unit2.h"
+#include "toolkit/application.h"
+#include "toolkit/display.h"
+
+namespace testing {
+
+class Program {
+public:
+    Program() : app_(argc_, argv_) {
+        app_.Initialize();
+        app_.SetTitle("Vostrelle");
+        app_.CreateForm(Unit2::Form1);
+    }
+    ~Program() { Unit2::Form1 = nullptr; }
+
+    Unit2::TForm1& form() { return *Unit2::Form1; }
+    toolkit::TApplication& app() { return app_; }
+
+    // Brings every widget up to date with its control, as the next screen refresh would.
+    void refresh() { app_.ProcessMessages(); }
+
+    // One tick of the clock, run the way the clock runs it.
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            toolkit::TApplication::Dispatch(Unit2::Form1->Timer1->OnTimer, Unit2::Form1->Timer1);
+        }
+    }
+
+    toolkit::TColor pixel(int x, int y) { return form().pic->Canvas()->Pixel(x, y); }
+
+private:
+    int argc_ = 1;
+    char name_[10] = "vostrelle";
+    char* argv_[2] = {name_, nullptr};
+    toolkit::TApplication app_;
+};
+
+// Closes every error box that opens while it lives, and remembers what each said.
+class ErrorBoxes {
+public:
+    struct Box {
+        std::string title, text;
+        QMessageBox::Icon icon;
+        int buttons;
+    };
+
+    ErrorBoxes() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                                 box->icon(), static_cast<int>(box->buttons().size())});
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace testing
