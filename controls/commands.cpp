@@ -30,10 +30,18 @@ void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
 
 }  // namespace
 
-void TForm1::comupClick(TObject* /*Sender*/) { Thrust(*this, vysat, -1); }
-void TForm1::comdownClick(TObject* /*Sender*/) { Thrust(*this, vysat, +1); }
-void TForm1::comleftClick(TObject* /*Sender*/) { Thrust(*this, vxsat, -1); }
-void TForm1::comrightClick(TObject* /*Sender*/) { Thrust(*this, vxsat, +1); }
+void TForm1::comupClick(TObject* /*Sender*/) {
+    Thrust(*this, vysat, -1);
+}
+void TForm1::comdownClick(TObject* /*Sender*/) {
+    Thrust(*this, vysat, +1);
+}
+void TForm1::comleftClick(TObject* /*Sender*/) {
+    Thrust(*this, vxsat, -1);
+}
+void TForm1::comrightClick(TObject* /*Sender*/) {
+    Thrust(*this, vxsat, +1);
+}
 
 // Puts the selected satellite in flight. It never clears a flag, so satellites started earlier fly
 // on; once on, the clock stays on.
@@ -51,9 +59,15 @@ void TForm1::comstartClick(TObject* /*Sender*/) {
     Timer1->SetEnabled(true);
 }
 
-void TForm1::sat1radClick(TObject* /*Sender*/) { sondsat(); }
-void TForm1::sat2radClick(TObject* /*Sender*/) { sondsat(); }
-void TForm1::sat3radClick(TObject* /*Sender*/) { sondsat(); }
+void TForm1::sat1radClick(TObject* /*Sender*/) {
+    sondsat();
+}
+void TForm1::sat2radClick(TObject* /*Sender*/) {
+    sondsat();
+}
+void TForm1::sat3radClick(TObject* /*Sender*/) {
+    sondsat();
+}
 
 void TForm1::sondsat() {
     if (sat1rad->Checked() == true) {

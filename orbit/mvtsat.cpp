@@ -10,7 +10,9 @@ namespace Unit2 {
 
 using namespace toolkit;
 
-void TForm1::Timer1Timer(TObject* /*Sender*/) { mvtsat(); }
+void TForm1::Timer1Timer(TObject* /*Sender*/) {
+    mvtsat();
+}
 
 void TForm1::mvtsat() {
     for (int k = 1; k <= 3; ++k) {

@@ -32,14 +32,14 @@ private:
 
 using orbit::Extended;
 
-extern SatArray<Extended> xsat;       // position, pixels right of the centre
-extern SatArray<Extended> ysat;       // position, pixels below the centre
-extern SatArray<Extended> vxsat;      // velocity, pixels per time unit
-extern SatArray<Extended> vysat;      // velocity, down positive
-extern SatArray<Extended> axsat;      // acceleration of the latest step
-extern SatArray<Extended> aysat;      // acceleration of the latest step
+extern SatArray<Extended> xsat;        // position, pixels right of the centre
+extern SatArray<Extended> ysat;        // position, pixels below the centre
+extern SatArray<Extended> vxsat;       // velocity, pixels per time unit
+extern SatArray<Extended> vysat;       // velocity, down positive
+extern SatArray<Extended> axsat;       // acceleration of the latest step
+extern SatArray<Extended> aysat;       // acceleration of the latest step
 extern SatArray<std::int32_t> actsat;  // 1 in flight, 0 not
-extern SatArray<float> distsat;       // distance from the centre after the latest step
+extern SatArray<float> distsat;        // distance from the centre after the latest step
 
 extern std::int32_t gm;        // gravitational parameter, pixels³ per time unit²
 extern double dt;              // simulated time per tick

@@ -37,7 +37,11 @@ bool StepSatellite(int k) {
     return distsat[k] < 20.0f;
 }
 
-std::int32_t CanvasX(int k) { return RoundToInt32(static_cast<Extended>(cx) + xsat[k]); }
-std::int32_t CanvasY(int k) { return RoundToInt32(static_cast<Extended>(cy) + ysat[k]); }
+std::int32_t CanvasX(int k) {
+    return RoundToInt32(static_cast<Extended>(cx) + xsat[k]);
+}
+std::int32_t CanvasY(int k) {
+    return RoundToInt32(static_cast<Extended>(cy) + ysat[k]);
+}
 
 }  // namespace orbit

@@ -44,7 +44,7 @@ public:
     toolkit::TLabel* etiqsat = nullptr;  // names the selected satellite
     toolkit::TButton* comcls = nullptr;
     toolkit::TButton* comraz = nullptr;
-    toolkit::TImage* Image1 = nullptr;  // the logo
+    toolkit::TImage* Image1 = nullptr;      // the logo
     toolkit::TProgressBar* pow1 = nullptr;  // fuel of satellites 1 to 3
     toolkit::TProgressBar* pow2 = nullptr;
     toolkit::TProgressBar* pow3 = nullptr;

@@ -38,6 +38,8 @@ bool openurl(std::string address) {
     return toolkit::ShellOpen(working);
 }
 
-void TForm1::onzorclick(TObject* /*Sender*/) { openurl(kHomePage); }
+void TForm1::onzorclick(TObject* /*Sender*/) {
+    openurl(kHomePage);
+}
 
 }  // namespace Unit2

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtTest>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ public:
 
     Unit2::TForm1& form() { return *Unit2::Form1; }
     toolkit::TApplication& app() { return app_; }
+
+    // Shows the window as the event loop first shows it.
+    void show() {
+        form().ShowCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(form().Widget()));
+        refresh();
+    }
 
     // Brings every widget up to date with its control, as the next screen refresh would.
     void refresh() { app_.ProcessMessages(); }

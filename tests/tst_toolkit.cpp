@@ -1,10 +1,476 @@
+// The toolkit's components on their own: exact drawing, shapes, the radio group, the gauge, the
+// clock, pictures by name, and the display's deferred sync.
+
+#include <QImage>
+#include <QRadioButton>
+#include <QWidget>
 #include <QtTest>
+#include <climits>
+#include <thread>
 
 #include "tests/program.h"
+#include "toolkit/application.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/button.h"
+#include "toolkit/display.h"
+#include "toolkit/exception.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/progressbar.h"
+#include "toolkit/radiobutton.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
 
-class Test_toolkit : public QObject {
-    Q_OBJECT
+using namespace toolkit;
+
+namespace {
+
+// A bare window to put components in.
+class Window : public TForm {
+public:
+    void CreateLayout() { SetBounds(0, 0, 300, 200); }
 };
 
-QTEST_MAIN(Test_toolkit)
+struct Fixture {
+    int argc = 1;
+    char name[5] = "test";
+    char* argv[2] = {name, nullptr};
+    TApplication app{argc, argv};
+    Window* window = nullptr;
+    Fixture() {
+        app.Initialize();
+        app.SetTitle("Test");
+        app.CreateForm(window);
+    }
+};
+
+// A window whose creation handler fails half-way, as it would if a built-in picture were missing.
+class FailingWindow : public TForm {
+public:
+    TShape* done = nullptr;
+    TShape* notReached = nullptr;
+    void CreateLayout() {
+        done = Add<TShape>("done");
+        notReached = Add<TShape>("notReached");
+        done->Hide();
+        notReached->Hide();
+        OnCreate = [this](TObject*) {
+            done->Show();
+            TBitmap picture;
+            picture.LoadFromResourceName("lune");
+            notReached->Show();
+        };
+    }
+};
+
+}  // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void canvasIsMadeWhiteAtTheControlsSizeOnFirstUse() {
+        Fixture f;
+        TImage* image = f.window->Add<TImage>("image");
+        image->SetBounds(0, 0, 7, 5);
+        QVERIFY(!image->HasPicture());
+        TCanvas* canvas = image->Canvas();
+        QCOMPARE(canvas->Width(), 7);
+        QCOMPARE(canvas->Height(), 5);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                QCOMPARE(canvas->Pixel(x, y), clWhite);
+            }
+        }
+        QCOMPARE(canvas->Pen.Color, clBlack);  // the default pen
+        QCOMPARE(image->Canvas(), canvas);     // and it lasts
+    }
+
+    void rectangleLeavesOutItsRightColumnAndBottomRow_data() {
+        QTest::addColumn<QRect>("corners");  // x1, y1 as left/top; x2, y2 as right/bottom
+        QTest::newRow("inside the canvas") << QRect(QPoint(1, 1), QPoint(6, 5));
+        QTest::newRow("whole canvas") << QRect(QPoint(0, 0), QPoint(10, 8));
+        QTest::newRow("past the edges") << QRect(QPoint(-3, -2), QPoint(14, 12));
+        QTest::newRow("two pixels wide") << QRect(QPoint(2, 2), QPoint(4, 6));
+        QTest::newRow("one pixel") << QRect(QPoint(3, 3), QPoint(4, 4));
+        QTest::newRow("empty") << QRect(QPoint(3, 3), QPoint(3, 6));
+    }
+    void rectangleLeavesOutItsRightColumnAndBottomRow() {
+        QFETCH(QRect, corners);
+        const int x1 = corners.left(), y1 = corners.top(), x2 = corners.right(),
+                  y2 = corners.bottom();
+        Fixture f;
+        TImage* image = f.window->Add<TImage>("image");
+        image->SetBounds(0, 0, 10, 8);
+        TCanvas* canvas = image->Canvas();
+        canvas->Pen.Color = clRed;
+        canvas->Brush.Color = clNavy;
+        canvas->Rectangle(x1, y1, x2, y2);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = x >= x1 && x < x2 && y >= y1 && y < y2;
+                const bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+                const TColor expected = !inside ? clWhite : edge ? clRed : clNavy;
+                QVERIFY2(canvas->Pixel(x, y) == expected,
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void pictureIsCopiedOpaqueAndClippedAtTheEdges_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("inside") << QPoint(3, 2);
+        QTest::newRow("over the top left") << QPoint(-20, -25);
+        QTest::newRow("over the bottom right") << QPoint(40, 30);
+        QTest::newRow("wholly outside") << QPoint(100, 100);
+    }
+    void pictureIsCopiedOpaqueAndClippedAtTheEdges() {
+        QFETCH(QPoint, at);
+        Fixture f;
+        TImage* image = f.window->Add<TImage>("image");
+        image->SetBounds(0, 0, 60, 50);
+        TBitmap earth;
+        earth.LoadFromResourceName("terre");
+        TCanvas* canvas = image->Canvas();
+        canvas->Draw(at.x(), at.y(), earth);
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const int px = x - at.x(), py = y - at.y();
+                const bool covered = px >= 0 && py >= 0 && px < 40 && py < 40;
+                const TColor expected = covered ? earth.Pixel(px, py) : clWhite;
+                QVERIFY2(canvas->Pixel(x, y) == expected,
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void pixelOutsideTheCanvasIsNotDrawn() {
+        Fixture f;
+        TImage* image = f.window->Add<TImage>("image");
+        image->SetBounds(0, 0, 4, 3);
+        TCanvas* canvas = image->Canvas();
+        for (const QPoint p : {QPoint(-1, 0), QPoint(4, 0), QPoint(0, 3), QPoint(INT_MIN, INT_MAX),
+                               QPoint(INT_MAX, 1)}) {
+            canvas->SetPixel(p.x(), p.y(), clRed);
+        }
+        canvas->SetPixel(3, 2, clLime);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                QCOMPARE(canvas->Pixel(x, y), (x == 3 && y == 2) ? clLime : clWhite);
+            }
+        }
+    }
+
+    void shapeIsACircleOfTheSmallerSideCentredInItsBox_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("rows");  // '#' outline, 'o' fill, '.' shows through
+        QTest::newRow("marker 5 x 5")
+            << 5 << 5 << QStringList{".###.", "#ooo#", "#ooo#", "#ooo#", ".###."};
+        QTest::newRow("colour key 9 x 5")
+            << 9 << 5
+            << QStringList{"...###...", "..#ooo#..", "..#ooo#..", "..#ooo#..", "...###..."};
+    }
+    void shapeIsACircleOfTheSmallerSideCentredInItsBox() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, rows);
+        Fixture f;
+        // A lime field beneath shows where the shape lets it through.
+        TImage* field = f.window->Add<TImage>("field");
+        field->SetBounds(0, 0, 20, 20);
+        field->Canvas()->Brush.Color = clLime;
+        field->Canvas()->Pen.Color = clLime;
+        field->Canvas()->Rectangle(0, 0, 20, 20);
+        TShape* shape = f.window->Add<TShape>("shape");
+        shape->SetBounds(4, 4, width, height);
+        shape->SetBrushColor(clYellow);
+        DisplaySync::Flush();
+        const QImage shot = f.window->ClientWidget()
+                                ->grab(QRect(4, 4, width, height))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const char want = rows[y].at(x).toLatin1();
+                const QRgb expected = want == '#'   ? qRgb(0, 0, 0)
+                                      : want == 'o' ? qRgb(255, 255, 0)
+                                                    : qRgb(0, 255, 0);
+                QVERIFY2(shot.pixel(x, y) == expected,
+                         qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void crashMarkerCircleIsSymmetricAndTouchesItsBox() {
+        Fixture f;
+        TShape* shape = f.window->Add<TShape>("shape");
+        shape->SetBounds(0, 0, 17, 17);
+        int covered = 0;
+        for (int y = 0; y < 17; ++y) {
+            for (int x = 0; x < 17; ++x) {
+                const bool c = shape->Covers(x, y);
+                covered += c;
+                QCOMPARE(c, shape->Covers(16 - x, y));
+                QCOMPARE(c, shape->Covers(y, x));
+            }
+        }
+        QVERIFY(shape->Covers(8, 0) && shape->Covers(0, 8));
+        QVERIFY(!shape->Covers(0, 0));
+        QVERIFY(shape->OnOutline(8, 0) && !shape->OnOutline(8, 8));
+        QVERIFY(covered > 200 && covered < 17 * 17);
+    }
+
+    void autoSizedLabelKeepsItsLeftEdge() {
+        Fixture f;
+        TLabel* label = f.window->Add<TLabel>("label");
+        label->SetBounds(40, 20, 42, 17);
+        label->SetAutoSize(true);
+        label->SetCaption("No Sat");
+        const int narrow = label->Width();
+        label->SetCaption("No Sat at all");
+        QCOMPARE(label->Left(), 40);
+        QCOMPARE(label->Top(), 20);
+        QVERIFY(label->Width() > narrow);
+        QVERIFY(label->Height() > 0);
+    }
+
+    void radioButtonsOfOneParentFormOneGroup() {
+        Fixture f;
+        TRadioButton* radios[3];
+        int clicks[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            radios[i] = f.window->Add<TRadioButton>("radio" + std::to_string(i));
+            radios[i]->SetBounds(10, 10 + 24 * i, 60, 17);
+            radios[i]->OnClick = [&clicks, i](TObject*) { ++clicks[i]; };
+        }
+        // Another parent's radio button is a group of its own.
+        TRadioButton* other = f.window->Add<TPanel>("panel")->Add<TRadioButton>("other");
+        other->SetChecked(true);
+        DisplaySync::Flush();
+        f.window->Widget()->show();
+
+        const auto click = [&](int i) {
+            QTest::mouseClick(radios[i]->Widget(), Qt::LeftButton, {}, QPoint(7, 8));
+        };
+        click(0);
+        click(1);
+        QCOMPARE(clicks[0], 1);
+        QCOMPARE(clicks[1], 1);
+        QVERIFY(!radios[0]->Checked() && radios[1]->Checked() && !radios[2]->Checked());
+        QVERIFY(!static_cast<QRadioButton*>(radios[0]->Widget())->isChecked());
+
+        // A click on the checked one fires nothing and leaves it checked.
+        click(1);
+        QCOMPARE(clicks[1], 1);
+        QVERIFY(radios[1]->Checked());
+        QVERIFY(static_cast<QRadioButton*>(radios[1]->Widget())->isChecked());
+
+        // Setting from code keeps the group but fires no event.
+        radios[2]->SetChecked(true);
+        QCOMPARE(clicks[2], 0);
+        QVERIFY(!radios[1]->Checked() && radios[2]->Checked());
+        QVERIFY(other->Checked());
+    }
+
+    void radioClickHandlerSeesItsSiblingsAlreadyUnchecked() {
+        Fixture f;
+        TRadioButton* a = f.window->Add<TRadioButton>("a");
+        TRadioButton* b = f.window->Add<TRadioButton>("b");
+        a->SetChecked(true);
+        bool aCheckedDuringClick = true;
+        b->OnClick = [&](TObject*) { aCheckedDuringClick = a->Checked(); };
+        b->UserCheck();
+        QVERIFY(!aCheckedDuringClick);
+    }
+
+    void gaugeKeepsItsPositionWithinItsRange_data() {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside") << 12 << 12;
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("full") << 30 << 30;
+        QTest::newRow("below") << -1 << 0;
+        QTest::newRow("above") << 31 << 30;
+    }
+    void gaugeKeepsItsPositionWithinItsRange() {
+        QFETCH(int, set);
+        QFETCH(int, expected);
+        Fixture f;
+        TProgressBar* gauge = f.window->Add<TProgressBar>("gauge");
+        gauge->SetRange(0, 30);
+        gauge->SetPosition(set);
+        QCOMPARE(gauge->Position(), expected);
+    }
+
+    void picturesAreFoundByNameWithCaseIgnored_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("up") << "up" << QSize(30, 20);
+        QTest::newRow("DOWN") << "DOWN" << QSize(30, 20);
+        QTest::newRow("Left") << "Left" << QSize(20, 30);
+        QTest::newRow("right") << "right" << QSize(20, 30);
+        QTest::newRow("Terre") << "Terre" << QSize(40, 40);
+        QTest::newRow("zorlin") << "zorlin" << QSize(46, 45);
+    }
+    void picturesAreFoundByNameWithCaseIgnored() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        TBitmap picture;
+        picture.LoadFromResourceName(name.toStdString());
+        QCOMPARE(QSize(picture.Width(), picture.Height()), size);
+    }
+
+    void missingPictureRaisesAnErrorThatNamesIt() {
+        TBitmap picture;
+        try {
+            picture.LoadFromResourceName("lune");
+            QFAIL("no error raised");
+        } catch (const EResNotFound& e) {
+            QVERIFY(QString(e.what()).contains("lune"));
+        }
+        QVERIFY(picture.Empty());
+    }
+
+    void errorInTheCreationHandlerIsShownAndStartUpGoesOn() {
+        int argc = 1;
+        char name[5] = "test";
+        char* argv[2] = {name, nullptr};
+        TApplication app(argc, argv);
+        app.Initialize();
+        app.SetTitle("Vostrelle");
+        testing::ErrorBoxes boxes;
+        FailingWindow* window = nullptr;
+        app.CreateForm(window);
+        QVERIFY(window);
+        QCOMPARE(app.MainForm(), window);
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        const auto& box = boxes.boxes.front();
+        QCOMPARE(box.title, std::string("Vostrelle"));
+        QVERIFY(QString::fromStdString(box.text).contains("lune"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(window->done->Visible());
+        QVERIFY(!window->notReached->Visible());
+    }
+
+    void errorInAHandlerIsShownAndTheLoopGoesOn() {
+        Fixture f;
+        testing::ErrorBoxes boxes;
+        TButton* button = f.window->Add<TButton>("button");
+        button->SetBounds(10, 10, 80, 25);
+        int clicks = 0;
+        button->OnClick = [&](TObject*) {
+            if (++clicks == 1) {
+                throw Exception("first click fails");
+            }
+        };
+        TTimer* clock = f.window->AddComponent<TTimer>();
+        int ticks = 0;
+        clock->OnTimer = [&](TObject*) {
+            if (++ticks == 1) {
+                throw std::runtime_error("first tick fails");
+            }
+        };
+        DisplaySync::Flush();
+        f.window->Widget()->show();
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+        clock->SetInterval(1);
+        QTRY_VERIFY(ticks >= 3);
+        QCOMPARE(boxes.boxes.size(), size_t(2));
+        QCOMPARE(boxes.boxes[0].text, std::string("first click fails"));
+        QCOMPARE(boxes.boxes[1].text, std::string("first tick fails"));
+        QCOMPARE(boxes.boxes[1].title, std::string("Test"));
+    }
+
+    void changesReachTheWidgetAtTheNextRefresh() {
+        Fixture f;
+        TShape* shape = f.window->Add<TShape>("shape");
+        shape->SetBounds(10, 10, 5, 5);
+        DisplaySync::Flush();
+        for (int i = 0; i < 100; ++i) {
+            shape->SetLeft(20 + i);
+        }
+        shape->Hide();
+        QCOMPARE(shape->Left(), 119);  // the control answers at once
+        QCOMPARE(shape->Widget()->x(), 10);
+        DisplaySync::Flush();
+        QCOMPARE(shape->Widget()->geometry(), QRect(119, 10, 5, 5));
+        QVERIFY(shape->Widget()->isHidden());
+    }
+
+    void farAwayControlsKeepTheirPositionButStayOffScreen() {
+        Fixture f;
+        TShape* shape = f.window->Add<TShape>("shape");
+        shape->SetBounds(INT_MAX, INT_MIN, 5, 5);
+        DisplaySync::Flush();
+        QCOMPARE(shape->Left(), INT_MAX);
+        QCOMPARE(shape->Top(), INT_MIN);
+        QVERIFY(shape->Widget()->x() > 1000000);
+        QVERIFY(shape->Widget()->y() < -1000000);
+    }
+
+    void clockMergesTicksThatFallDueWhileTheLoopIsBusy() {
+        Fixture f;
+        TTimer* clock = f.window->AddComponent<TTimer>();
+        int ticks = 0;
+        clock->OnTimer = [&](TObject*) { ++ticks; };
+        clock->SetInterval(1);
+        clock->SetEnabled(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop is busy
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 1);
+    }
+
+    void clockNeverTicksInsideAnotherHandler() {
+        Fixture f;
+        TTimer* clock = f.window->AddComponent<TTimer>();
+        int ticks = 0;
+        clock->OnTimer = [&](TObject*) { ++ticks; };
+        clock->SetInterval(1);
+        clock->SetEnabled(true);
+        int ticksSeenInside = -1;
+        // A handler that lets the loop run while it works.
+        TApplication::Dispatch(
+            [&](TObject*) {
+                const int before = ticks;
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 30) {
+                    QCoreApplication::processEvents();
+                }
+                ticksSeenInside = ticks - before;
+            },
+            nullptr);
+        QCOMPARE(ticksSeenInside, 0);
+        clock->SetEnabled(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 0);
+    }
+
+    void enablingAnEnabledClockChangesNothing() {
+        Fixture f;
+        TTimer* clock = f.window->AddComponent<TTimer>();
+        int ticks = 0;
+        clock->OnTimer = [&](TObject*) { ++ticks; };
+        clock->SetInterval(20);
+        clock->SetEnabled(true);
+        // Re-enabling every few milliseconds must not push the first tick back.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 200 && ticks == 0) {
+            clock->SetEnabled(true);
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        QVERIFY(ticks > 0);
+    }
+};
+
+QTEST_MAIN(TestToolkit)
 #include "tst_toolkit.moc"

@@ -37,8 +37,7 @@ void TApplication::Initialize() {
     // faces of the same pixel heights stand in.
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman",
-                               {"Liberation Serif", "Times", "DejaVu Serif"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Times", "DejaVu Serif"});
     QApplication::setApplicationName("vostrelle");
     // The application's icon is the built-in MAINICON: the caption bar and the task bar show it.
     QApplication::setWindowIcon(QIcon(":/icons/vostrelle.ico"));
@@ -73,14 +72,14 @@ int TApplication::Run() {
     if (layoutFailed_ || !mainForm_) {
         return 1;
     }
-    Display::Flush();
+    DisplaySync::Flush();
     mainForm_->ShowCentred();
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
     return QApplication::exec();
 }
 
 void TApplication::ProcessMessages() {
-    Display::Flush();
+    DisplaySync::Flush();
     QApplication::processEvents();
 }
 
@@ -107,7 +106,9 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     }
 }
 
-bool TApplication::InHandler() { return handlerDepth > 0; }
+bool TApplication::InHandler() {
+    return handlerDepth > 0;
+}
 
 void TApplication::ShowException(const std::string& message) {
     QWidget* owner = mainForm_ ? mainForm_->Widget() : nullptr;

@@ -66,6 +66,8 @@ int TBitBtn::GlyphLeft() const {
     return kInnerEdge + margin_;
 }
 
-int TBitBtn::GlyphTop() const { return (Height() - glyph_.Height()) / 2; }
+int TBitBtn::GlyphTop() const {
+    return (Height() - glyph_.Height()) / 2;
+}
 
 }  // namespace toolkit

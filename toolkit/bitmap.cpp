@@ -37,9 +37,15 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
     *image_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 
-int TBitmap::Width() const { return image_->width(); }
-int TBitmap::Height() const { return image_->height(); }
-bool TBitmap::Empty() const { return image_->isNull(); }
+int TBitmap::Width() const {
+    return image_->width();
+}
+int TBitmap::Height() const {
+    return image_->height();
+}
+bool TBitmap::Empty() const {
+    return image_->isNull();
+}
 
 TColor TBitmap::Pixel(int x, int y) const {
     if (!image_->valid(x, y)) {
@@ -48,6 +54,8 @@ TColor TBitmap::Pixel(int x, int y) const {
     return image_->pixel(x, y) & 0xFFFFFF;
 }
 
-void TBitmap::Assign(const TBitmap& other) { *image_ = other.Image().copy(); }
+void TBitmap::Assign(const TBitmap& other) {
+    *image_ = other.Image().copy();
+}
 
 }  // namespace toolkit

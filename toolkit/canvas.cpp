@@ -12,8 +12,12 @@ namespace toolkit {
 TCanvas::TCanvas(QImage& image, std::function<void(const QRect&)> changed)
     : image_(image), changed_(std::move(changed)) {}
 
-int TCanvas::Width() const { return image_.width(); }
-int TCanvas::Height() const { return image_.height(); }
+int TCanvas::Width() const {
+    return image_.width();
+}
+int TCanvas::Height() const {
+    return image_.height();
+}
 
 void TCanvas::Fill(int x1, int y1, int x2, int y2, TColor color) {
     x1 = std::max(x1, 0);

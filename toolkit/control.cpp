@@ -18,14 +18,22 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
 }
 
 TControl::~TControl() {
-    Display::Forget(this);
+    DisplaySync::Forget(this);
     delete widget_;
 }
 
-void TControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-void TControl::SetTop(int top) { SetBounds(left_, top, width_, height_); }
-void TControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-void TControl::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+void TControl::SetLeft(int left) {
+    SetBounds(left, top_, width_, height_);
+}
+void TControl::SetTop(int top) {
+    SetBounds(left_, top, width_, height_);
+}
+void TControl::SetWidth(int width) {
+    SetBounds(left_, top_, width, height_);
+}
+void TControl::SetHeight(int height) {
+    SetBounds(left_, top_, width_, height);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) {
@@ -66,9 +74,13 @@ void TControl::SetCursor(TCursor cursor) {
     }
 }
 
-void TControl::Click() { TApplication::Dispatch(OnClick, this); }
+void TControl::Click() {
+    TApplication::Dispatch(OnClick, this);
+}
 
-void TControl::Changed() { Display::Schedule(this); }
+void TControl::Changed() {
+    DisplaySync::Schedule(this);
+}
 
 void TControl::Sync() {
     widget_->setGeometry(ClampToScreen(left_), ClampToScreen(top_), width_, height_);
@@ -86,7 +98,9 @@ TWinControl::~TWinControl() {
     }
 }
 
-QWidget* TWinControl::ClientWidget() const { return Widget(); }
+QWidget* TWinControl::ClientWidget() const {
+    return Widget();
+}
 
 void TWinControl::Adopt(std::unique_ptr<TControl> child) {
     order_.push_back(child.get());

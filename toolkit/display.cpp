@@ -30,7 +30,7 @@ int FramePeriod() {
 
 }  // namespace
 
-void Display::Schedule(TControl* control) {
+void DisplaySync::Schedule(TControl* control) {
     Pending& p = pending();
     if (std::find(p.controls.begin(), p.controls.end(), control) == p.controls.end()) {
         p.controls.push_back(control);
@@ -39,19 +39,19 @@ void Display::Schedule(TControl* control) {
         p.timer = new QTimer(QCoreApplication::instance());
         p.timer->setSingleShot(true);
         p.timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(p.timer, &QTimer::timeout, [] { Display::Flush(); });
+        QObject::connect(p.timer, &QTimer::timeout, [] { DisplaySync::Flush(); });
     }
     if (!p.timer->isActive()) {
         p.timer->start(FramePeriod());
     }
 }
 
-void Display::Forget(TControl* control) {
+void DisplaySync::Forget(TControl* control) {
     auto& list = pending().controls;
     list.erase(std::remove(list.begin(), list.end(), control), list.end());
 }
 
-void Display::Flush() {
+void DisplaySync::Flush() {
     Pending& p = pending();
     if (p.timer) {
         p.timer->stop();

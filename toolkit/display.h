@@ -7,7 +7,7 @@ namespace toolkit {
 
 class TControl;
 
-class Display {
+class DisplaySync {
 public:
     // Marks a control as changed; it is synced at the next refresh.
     static void Schedule(TControl* control);

@@ -15,8 +15,7 @@ public:
 // A built-in resource was asked for by a name that the program does not hold.
 class EResNotFound : public Exception {
 public:
-    explicit EResNotFound(const std::string& name)
-        : Exception("Resource " + name + " not found") {}
+    explicit EResNotFound(const std::string& name) : Exception("Resource " + name + " not found") {}
 };
 
 }  // namespace toolkit

@@ -46,7 +46,9 @@ TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
 
 TForm::~TForm() = default;
 
-QWidget* TForm::ClientWidget() const { return client_; }
+QWidget* TForm::ClientWidget() const {
+    return client_;
+}
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
@@ -65,7 +67,9 @@ void TForm::SetFormFont(const TFont& font) {
     client_->setFont(ToQFont(font));
 }
 
-void TForm::CreateHandle() { Widget()->winId(); }
+void TForm::CreateHandle() {
+    Widget()->winId();
+}
 
 void TForm::Sync() {
     // The window's own position and size are the window system's once it is shown.

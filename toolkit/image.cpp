@@ -47,15 +47,17 @@ TImage::TImage(TWinControl* parent, std::string name)
 
 TImage::~TImage() = default;
 
-bool TImage::HasPicture() const { return picture_ != nullptr; }
+bool TImage::HasPicture() const {
+    return picture_ != nullptr;
+}
 
 TCanvas* TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<Picture>();
         picture_->image = QImage(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB32);
         picture_->image.fill(Qt::white);
-        picture_->canvas = std::make_unique<TCanvas>(
-            picture_->image, [this](const QRect& area) { Painted(area); });
+        picture_->canvas = std::make_unique<TCanvas>(picture_->image,
+                                                     [this](const QRect& area) { Painted(area); });
         picture_->dirty = QRegion(picture_->image.rect());
         if (autoSize_) {
             SetBounds(Left(), Top(), picture_->image.width(), picture_->image.height());

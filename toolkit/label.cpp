@@ -56,7 +56,9 @@ void TLabel::SetAutoSize(bool on) {
     Fit();
 }
 
-void TLabel::FontChanged() { Fit(); }
+void TLabel::FontChanged() {
+    Fit();
+}
 
 void TLabel::Fit() {
     if (!autoSize_) {

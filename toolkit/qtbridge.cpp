@@ -16,7 +16,9 @@ QColor ToQColor(TColor color, const QPalette& palette) {
     }
 }
 
-QColor ToQColor(TColor color) { return ToQColor(color, QApplication::palette()); }
+QColor ToQColor(TColor color) {
+    return ToQColor(color, QApplication::palette());
+}
 
 QFont ToQFont(const TFont& font) {
     QFont f(QString::fromStdString(font.Name));

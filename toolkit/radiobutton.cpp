@@ -51,6 +51,8 @@ void TRadioButton::UserCheck() {
     Click();
 }
 
-void TRadioButton::Apply() { static_cast<QRadioButton*>(Widget())->setChecked(checked_); }
+void TRadioButton::Apply() {
+    static_cast<QRadioButton*>(Widget())->setChecked(checked_);
+}
 
 }  // namespace toolkit

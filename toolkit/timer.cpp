@@ -91,7 +91,9 @@ private:
     std::unique_ptr<QTimer> qtimer_;
 };
 
-TTimer::TTimer() : source_(std::make_unique<Source>(this)) { Restart(); }
+TTimer::TTimer() : source_(std::make_unique<Source>(this)) {
+    Restart();
+}
 
 TTimer::~TTimer() = default;
 

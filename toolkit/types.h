@@ -23,12 +23,18 @@ inline constexpr TColor clYellow = 0xFFFF00;
 inline constexpr TColor clBlue = 0x0000FF;
 inline constexpr TColor clAqua = 0x00FFFF;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBtnFace = 0xFF000001;    // face of buttons and dialogs
+inline constexpr TColor clBtnFace = 0xFF000001;     // face of buttons and dialogs
 inline constexpr TColor clWindowText = 0xFF000002;  // text on windows
 
-constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c >> 16); }
-constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t RedOf(TColor c) {
+    return static_cast<std::uint8_t>(c >> 16);
+}
+constexpr std::uint8_t GreenOf(TColor c) {
+    return static_cast<std::uint8_t>(c >> 8);
+}
+constexpr std::uint8_t BlueOf(TColor c) {
+    return static_cast<std::uint8_t>(c);
+}
 constexpr TColor RGB(int r, int g, int b) {
     return static_cast<TColor>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
 }
