@@ -42,9 +42,12 @@ TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
     SetColor(clBtnFace);
+    keyboard_ = std::make_unique<Keyboard>(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    keyboard_.reset();
+}
 
 QWidget* TForm::ClientWidget() const {
     return client_;

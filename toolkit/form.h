@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/keyboard.h"
 
 class QScrollArea;
 
 namespace toolkit {
-
-class TButton;
 
 class TForm : public TWinControl {
 public:
@@ -51,11 +50,15 @@ public:
     QWidget* ClientWidget() const override;
     void Sync() override;
 
+    // The keys of the layout: default button, tab stops, cursor keys.
+    Keyboard& KeyboardHandling() { return *keyboard_; }
+
 private:
     class Window;
     void FitFrame();
 
     std::vector<std::unique_ptr<TObject>> components_;
+    std::unique_ptr<Keyboard> keyboard_;
     QScrollArea* scroll_;
     QWidget* client_;
     std::string caption_;

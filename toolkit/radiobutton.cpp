@@ -19,9 +19,7 @@ private:
 };
 
 TRadioButton::TRadioButton(TWinControl* parent, std::string name)
-    : TWinControl(parent, std::move(name), new View(this, parent->ClientWidget())) {
-    SetTabStop(true);
-}
+    : TWinControl(parent, std::move(name), new View(this, parent->ClientWidget())) {}
 
 void TRadioButton::SetCaption(const std::string& caption) {
     caption_ = caption;
@@ -51,7 +49,10 @@ void TRadioButton::UserCheck() {
     Click();
 }
 
+// A radio button is a tab stop only while it is checked, so Tab enters its group at the checked
+// one, or skips the group while none is.
 void TRadioButton::Apply() {
+    SetTabStop(checked_);
     static_cast<QRadioButton*>(Widget())->setChecked(checked_);
 }
 

@@ -1,0 +1,203 @@
+#include "toolkit/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/radiobutton.h"
+
+namespace toolkit {
+namespace {
+
+// A control can take the focus while it and all its parents are visible.
+bool CanFocus(const TWinControl* control) {
+    for (const TControl* c = control; c; c = c->Parent()) {
+        if (!c->Visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The windowed children of a control, in tab order (creation order among equals).
+std::vector<TWinControl*> Children(const TWinControl* parent) {
+    std::vector<TWinControl*> children;
+    for (TControl* c : parent->Controls()) {
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            children.push_back(w);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return children;
+}
+
+void AddInTabOrder(const TWinControl* parent, std::vector<TWinControl*>& list) {
+    for (TWinControl* child : Children(parent)) {
+        list.push_back(child);
+        AddInTabOrder(child, list);
+    }
+}
+
+}  // namespace
+
+// Sees the keys meant for the form's window before its widgets do, so that Qt's own focus chain
+// and buttons' own key handling never come into play.
+class Keyboard::Filter : public QObject {
+public:
+    explicit Filter(Keyboard* keyboard) : keyboard_(keyboard) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != keyboard_->form_->Widget()) {
+            return false;
+        }
+        if (event->type() == QEvent::WindowActivate && widget->isWindow()) {
+            keyboard_->Activated();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                              Qt::AltModifier | Qt::MetaModifier);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return held == Qt::NoModifier && keyboard_->Enter();
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+                    return false;
+                }
+                keyboard_->Tab(key->key() == Qt::Key_Tab && !(held & Qt::ShiftModifier));
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                return held == Qt::NoModifier && keyboard_->Arrow(true);
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                return held == Qt::NoModifier && keyboard_->Arrow(false);
+            default:
+                return false;
+        }
+    }
+
+private:
+    Keyboard* keyboard_;
+};
+
+Keyboard::Keyboard(TForm* form) : form_(form), filter_(new Filter(this)) {
+    qApp->installEventFilter(filter_);
+}
+
+Keyboard::~Keyboard() {
+    qApp->removeEventFilter(filter_);
+    delete filter_;
+}
+
+std::vector<TWinControl*> Keyboard::TabOrderList() const {
+    std::vector<TWinControl*> list;
+    AddInTabOrder(form_, list);
+    return list;
+}
+
+std::vector<TWinControl*> Keyboard::TabStops() const {
+    std::vector<TWinControl*> stops;
+    for (TWinControl* c : TabOrderList()) {
+        if (c->TabStop() && CanFocus(c)) {
+            stops.push_back(c);
+        }
+    }
+    return stops;
+}
+
+TWinControl* Keyboard::Focused() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        focus = form_->Widget()->focusWidget();
+    }
+    for (TWinControl* c : TabOrderList()) {
+        if (c->Widget() == focus) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void Keyboard::Focus(TWinControl* control) {
+    control->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool Keyboard::Enter() {
+    TWinControl* focused = Focused();
+    if (auto* button = dynamic_cast<TButton*>(focused)) {
+        button->Press();
+        return true;
+    }
+    for (TWinControl* c : TabOrderList()) {
+        auto* button = dynamic_cast<TButton*>(c);
+        if (button && button->Default() && CanFocus(button)) {
+            button->Press();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Keyboard::Tab(bool forward) {
+    const std::vector<TWinControl*> list = TabOrderList();
+    if (list.empty()) {
+        return;
+    }
+    const auto n = static_cast<long>(list.size());
+    const auto at = std::find(list.begin(), list.end(), Focused());
+    long i = at == list.end() ? (forward ? -1 : n) : at - list.begin();
+    for (long step = 0; step < n; ++step) {
+        i = ((forward ? i + 1 : i - 1) % n + n) % n;
+        if (list[i]->TabStop() && CanFocus(list[i])) {
+            Focus(list[i]);
+            return;
+        }
+    }
+}
+
+bool Keyboard::Arrow(bool forward) {
+    TWinControl* focused = Focused();
+    if (!focused || !focused->Parent()) {
+        return false;
+    }
+    const std::vector<TWinControl*> siblings = Children(focused->Parent());
+    const auto n = static_cast<long>(siblings.size());
+    long i = std::find(siblings.begin(), siblings.end(), focused) - siblings.begin();
+    for (long step = 1; step < n; ++step) {
+        i = ((forward ? i + 1 : i - 1) % n + n) % n;
+        if (CanFocus(siblings[i])) {
+            Focus(siblings[i]);
+            // A radio button that the cursor keys move to is checked, as desktop radio groups do.
+            if (auto* radio = dynamic_cast<TRadioButton*>(siblings[i])) {
+                radio->UserCheck();
+            }
+            return true;
+        }
+    }
+    return true;
+}
+
+void Keyboard::Activated() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    const std::vector<TWinControl*> stops = TabStops();
+    if (!stops.empty()) {
+        Focus(stops.front());
+    }
+}
+
+}  // namespace toolkit
