@@ -115,6 +115,20 @@ void TForm1::CreateLayout() {
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
 
+    // Names for screen readers, for the controls that show no text of their own.
+    pic->SetAccessibleName("Vue des orbites");
+    Image1->SetAccessibleName("Site web de Vostrelle");
+    comup->SetAccessibleName("Poussée vers le haut");
+    comdown->SetAccessibleName("Poussée vers le bas");
+    comleft->SetAccessibleName("Poussée vers la gauche");
+    comright->SetAccessibleName("Poussée vers la droite");
+    Shape1->SetAccessibleName("Couleur du satellite 1 : jaune");
+    Shape2->SetAccessibleName("Couleur du satellite 2 : vert");
+    Shape3->SetAccessibleName("Couleur du satellite 3 : rouge");
+    pow1->SetAccessibleName("Carburant du satellite 1");
+    pow2->SetAccessibleName("Carburant du satellite 2");
+    pow3->SetAccessibleName("Carburant du satellite 3");
+
     // Events.
     OnCreate = [this](TObject* s) { FormCreate(s); };
     comup->OnClick = [this](TObject* s) { comupClick(s); };

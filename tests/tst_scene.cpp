@@ -1,5 +1,6 @@
 // The window as the program opens it, and the scene that its creation handler paints.
 
+#include <QAccessible>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -229,6 +230,48 @@ private slots:
             }
         }
         QVERIFY(shown > 100 && leftOut > 50);
+    }
+
+    void pictureOnlyControlsHaveNamesForScreenReaders_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("up arrow") << "comup"
+                                  << "Poussée vers le haut";
+        QTest::newRow("down arrow") << "comdown"
+                                    << "Poussée vers le bas";
+        QTest::newRow("left arrow") << "comleft"
+                                    << "Poussée vers la gauche";
+        QTest::newRow("right arrow") << "comright"
+                                     << "Poussée vers la droite";
+        QTest::newRow("colour key 1") << "Shape1"
+                                      << "Couleur du satellite 1 : jaune";
+        QTest::newRow("colour key 3") << "Shape3"
+                                      << "Couleur du satellite 3 : rouge";
+        QTest::newRow("gauge 2") << "pow2"
+                                 << "Carburant du satellite 2";
+        QTest::newRow("logo") << "Image1"
+                              << "Site web de Vostrelle";
+    }
+    void pictureOnlyControlsHaveNamesForScreenReaders() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Program p;
+        p.show();
+        auto* widget = p.form().Widget()->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    void gaugesTellScreenReadersTheirFuel() {
+        Program p;
+        p.show();
+        p.form().pow1->SetPosition(17);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p.form().pow1->Widget());
+        QVERIFY(a && a->valueInterface());
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 17);
+        QCOMPARE(a->valueInterface()->maximumValue().toInt(), 30);
     }
 
     void logoShowsItsLeftFortyFiveColumns() {

@@ -74,6 +74,10 @@ void TControl::SetCursor(TCursor cursor) {
     }
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
 void TControl::Click() {
     TApplication::Dispatch(OnClick, this);
 }

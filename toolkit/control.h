@@ -52,6 +52,9 @@ public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
 
+    // What a screen reader calls the control; nothing on the screen changes.
+    void SetAccessibleName(const std::string& name);
+
     // Fired by a mouse click, or for buttons by the keyboard too.
     TNotifyEvent OnClick;
 
