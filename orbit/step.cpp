@@ -1,5 +1,6 @@
 #include "orbit/step.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "orbit/state.h"
@@ -18,22 +19,27 @@ bool StepSatellite(int k) {
     if (r3 == 0) {
         return true;  // at the centre: no pull to apply, stopped where it is
     }
-    axsat[k] = ((-x) * g) / r3;
-    aysat[k] = ((-y) * g) / r3;
+    const Extended ax = ((-x) * g) / r3;
+    const Extended ay = ((-y) * g) / r3;
 
-    const Extended nvx = axsat[k] * h + vx;
-    const Extended nvy = aysat[k] * h + vy;
+    const Extended nvx = ax * h + vx;
+    const Extended nvy = ay * h + vy;
     const Extended nx = nvx * h + x;
     const Extended ny = nvy * h + y;
     if (!(std::isfinite(nvx) && std::isfinite(nvy) && std::isfinite(nx) && std::isfinite(ny))) {
         return true;  // the kick left the range of reals: stopped where it is
     }
+    axsat[k] = ax;
+    aysat[k] = ay;
     vxsat[k] = nvx;
     vysat[k] = nvy;
     xsat[k] = nx;
     ysat[k] = ny;
 
-    distsat[k] = static_cast<float>(std::sqrt(nx * nx + ny * ny));
+    // A satellite flung beyond the range of singles is stored at the largest single: far from any
+    // crash, and a conversion that stays within the type.
+    const Extended d = std::sqrt(nx * nx + ny * ny);
+    distsat[k] = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
     return distsat[k] < 20.0f;
 }
 

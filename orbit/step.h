@@ -20,7 +20,8 @@ namespace orbit {
 // pull; and a pass so near that the kick leaves the range of extended reals gives no
 // representable state. In both cases, which only a satellite restarted inside the Earth can
 // reach, the satellite stays where it was, keeps its velocity and is reported as crashed, so that
-// the state never holds an infinity or a NaN.
+// the state never holds an infinity or a NaN. A distance beyond the range of singles is stored as
+// the largest single.
 bool StepSatellite(int k);
 
 // The canvas pixel of satellite k: round(cx + x), round(cy + y), formed in extended precision.

@@ -1,10 +1,880 @@
-#include <QtTest>
+// The orbit step: one tick of the clock advances every satellite in flight, tests it for a crash,
+// then plots all three slots and moves their markers. The simulation promises results exact to the
+// last bit, so values are compared bit for bit (as hexadecimal floating point, which shows both
+// numbers when they differ); a golden trajectory guards the arithmetic over thousands of ticks.
 
+#include <QtTest>
+#include <algorithm>
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "orbit/state.h"
+#include "orbit/step.h"
 #include "tests/program.h"
+
+using namespace Unit2;
+using toolkit::TColor;
+
+namespace {
+
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+
+// The exact value, in a form that tells every bit (and the sign of a zero).
+QString Exact(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return QString::fromLatin1(text);
+}
+QString Exact(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
+    return QString::fromLatin1(text);
+}
+
+// What "Start" does for satellite k, short of switching the clock on: the tests tick by hand.
+void Start(testing::Program& program, int k) {
+    program.form().crashpic->Hide();
+    actsat[k] = 1;
+}
+
+void Place(int k, Extended x, Extended y, Extended vx, Extended vy) {
+    xsat[k] = x;
+    ysat[k] = y;
+    vxsat[k] = vx;
+    vysat[k] = vy;
+}
+
+QPoint MarkerAt(toolkit::TShape* marker) {
+    return {marker->Left(), marker->Top()};
+}
+
+// A marker's left or top for a canvas pixel coordinate: − 2, then + 8 for the canvas's place on
+// the window, each sum held within the 32-bit range.
+int MarkerCoordinate(std::int32_t pixel) {
+    const auto clamp32 = [](std::int64_t value) {
+        return std::clamp<std::int64_t>(value, kMin32, kMax32);
+    };
+    return static_cast<int>(clamp32(clamp32(std::int64_t{pixel} - 2) + 8));
+}
+
+std::vector<TColor> Snapshot(testing::Program& program) {
+    std::vector<TColor> pixels;
+    toolkit::TCanvas* canvas = program.form().pic->Canvas();
+    for (int y = 0; y < canvas->Height(); ++y) {
+        for (int x = 0; x < canvas->Width(); ++x) {
+            pixels.push_back(canvas->Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+QList<QPoint> ChangedPixels(testing::Program& program, const std::vector<TColor>& before) {
+    const std::vector<TColor> after = Snapshot(program);
+    const int width = program.form().pic->Canvas()->Width();
+    QList<QPoint> changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            changed.append(QPoint(static_cast<int>(i) % width, static_cast<int>(i) / width));
+        }
+    }
+    return changed;
+}
+
+// Position, velocity and acceleration finite, the distance a number (whether it may be infinite is
+// a test of its own: distanceBeyondTheRangeOfSinglesStaysFinite).
+bool StateIsFinite(int k) {
+    return std::isfinite(xsat[k]) && std::isfinite(ysat[k]) && std::isfinite(vxsat[k]) &&
+           std::isfinite(vysat[k]) && std::isfinite(axsat[k]) && std::isfinite(aysat[k]) &&
+           !std::isnan(distsat[k]);
+}
+
+// Satellite 1 from the launch state, left alone until the tick on which it first crashes.
+constexpr int kUnsteeredCrashTick = 1235;
+
+void FlyUnsteeredToItsCrash(testing::Program& program) {
+    Start(program, 1);
+    program.tick(kUnsteeredCrashTick);
+}
+
+// The golden trajectory ---------------------------------------------------------------------------
+
+// FNV-1a, 64 bits.
+class Fnv1a64 {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// The simulation state after a tick: for satellites 1, 2, 3 in turn, the 10 meaningful bytes of
+// xsat, ysat, vxsat, vysat, axsat and aysat (significand, then sign and exponent, little-endian;
+// the padding after them is left out), then the 4 bytes of distsat and the 4 of actsat.
+std::uint64_t StateHash() {
+    Fnv1a64 hash;
+    for (int k = 1; k <= 3; ++k) {
+        for (const Extended* value :
+             {&xsat[k], &ysat[k], &vxsat[k], &vysat[k], &axsat[k], &aysat[k]}) {
+            hash.Add(value, 10);
+        }
+        hash.Add(&distsat[k], sizeof(float));
+        hash.Add(&actsat[k], sizeof(std::int32_t));
+    }
+    return hash.Value();
+}
+
+// What happens between two ticks, as the panel's commands would do it: a thrust changes one
+// velocity component of a satellite by 1, Start puts it in flight.
+enum class Command { Start, Up, Down, Left, Right };
+
+struct Action {
+    int from, to;  // done before each tick numbered from..to
+    Command command;
+    int k;
+};
+
+// Three satellites, thrusts while waiting and in flight, crashes, single restarts that crash again
+// at once, and Start pressed on every tick of a stretch so that a crashed satellite crosses the
+// Earth's inside, close to the centre, and comes out flying.
+constexpr Action kScenario[] = {
+    {1, 1, Command::Right, 2},  // satellite 2 waits with a changed launch velocity, (42, −80)
+    {1, 1, Command::Right, 2},
+    {1, 1, Command::Start, 1},
+    {150, 150, Command::Start, 2},
+    {300, 302, Command::Up, 1},
+    {500, 500, Command::Left, 3},
+    {500, 500, Command::Down, 3},
+    {500, 500, Command::Start, 3},
+    {800, 801, Command::Down, 2},
+    // Satellite 1 crashes on tick 1327, satellite 2 on 1533, satellite 3 on 1541.
+    {1400, 1404, Command::Right, 1},
+    {1400, 1500, Command::Start, 1},  // out again on tick 1469; crashes anew on 2261
+    {1600, 1600, Command::Start, 2},  // one step, and a crash at once
+    {1700, 1700, Command::Up, 3},
+    {1700, 1700, Command::Start, 3},  // likewise
+    {2300, 2302, Command::Right, 3},
+    {2300, 2500, Command::Start, 3},  // out again on tick 2370, and still flying at the end
+    {2350, 2350, Command::Up, 3},
+};
+constexpr int kGoldenTicks = 3000;
+
+void Apply(testing::Program& program, const Action& action) {
+    switch (action.command) {
+        case Command::Start:
+            Start(program, action.k);
+            break;
+        case Command::Up:
+            vysat[action.k] = vysat[action.k] - 1;
+            break;
+        case Command::Down:
+            vysat[action.k] = vysat[action.k] + 1;
+            break;
+        case Command::Left:
+            vxsat[action.k] = vxsat[action.k] - 1;
+            break;
+        case Command::Right:
+            vxsat[action.k] = vxsat[action.k] + 1;
+            break;
+    }
+}
+
+std::vector<std::uint64_t> RunGoldenScenario(testing::Program& program) {
+    // The set-up leaves the accelerations alone: start them from a known value.
+    for (int k = 1; k <= 3; ++k) {
+        axsat[k] = 0;
+        aysat[k] = 0;
+    }
+    std::vector<std::uint64_t> hashes;
+    for (int tick = 1; tick <= kGoldenTicks; ++tick) {
+        for (const Action& action : kScenario) {
+            if (tick >= action.from && tick <= action.to) {
+                Apply(program, action);
+            }
+        }
+        program.tick();
+        hashes.push_back(StateHash());
+    }
+    return hashes;
+}
+
+// Set to a path, the golden test writes the file there instead of comparing.
+constexpr char kRecordVariable[] = "VOSTRELLE_RECORD_GOLDEN";
+constexpr char kRecordCommand[] =
+    "VOSTRELLE_RECORD_GOLDEN=tests/golden/trajectory.txt QT_QPA_PLATFORM=offscreen "
+    "build/ci/tests/tst_orbit_step goldenTrajectory";
+
+bool WriteGolden(const std::string& path, const std::vector<std::uint64_t>& hashes) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        return false;
+    }
+    std::fprintf(file,
+                 "# Golden trajectory of the orbit step: the scenario of goldenTrajectory in\n"
+                 "# tests/tst_orbit_step.cpp, one line per tick, \"tick FNV-1a-64\" of the state\n"
+                 "# after it (for satellites 1 to 3: the 10 bytes of xsat, ysat, vxsat, vysat,\n"
+                 "# axsat, aysat, the 4 of distsat and the 4 of actsat).\n"
+                 "# Re-record, from the top folder of the sources:\n"
+                 "#   %s\n",
+                 kRecordCommand);
+    for (std::size_t i = 0; i < hashes.size(); ++i) {
+        std::fprintf(file, "%zu %016llx\n", i + 1, static_cast<unsigned long long>(hashes[i]));
+    }
+    return std::fclose(file) == 0;
+}
+
+// The hashes of the golden file, in tick order; false when it cannot be read.
+bool ReadGolden(const std::string& path, std::vector<std::uint64_t>& hashes) {
+    std::ifstream file(path);
+    if (!file) {
+        return false;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        unsigned long tick = 0;
+        unsigned long long hash = 0;
+        if (std::sscanf(line.c_str(), "%lu %llx", &tick, &hash) != 2 || tick != hashes.size() + 1) {
+            return false;
+        }
+        hashes.push_back(hash);
+    }
+    return true;
+}
+
+}  // namespace
 
 class Test_orbit_step : public QObject {
     Q_OBJECT
+
+private slots:
+    // First, so that a machine that cannot compute the exact results says so before they fail.
+    void extendedRealsKeepA64BitSignificand();
+
+    void firstTickFromTheLaunchStateIsExact();
+    void firstTicksPlotTheTrailAndMoveTheMarker_data();
+    void firstTicksPlotTheTrailAndMoveTheMarker();
+    void unsteeredFlightRisesToItsApexAndCrashesOnTick1235();
+    void firstCrashStopsOnlyTheSatelliteThatCrashed();
+    void restartRightAfterTheCrashCrashesAgainAtOnce();
+    void crashTestIsOnTheStoredSingleDistance_data();
+    void crashTestIsOnTheStoredSingleDistance();
+    void crashMarkerEndsAtTheHighestNumberedCrash_data();
+    void crashMarkerEndsAtTheHighestNumberedCrash();
+    void tickWithNothingInFlightRedrawsEverySlot_data();
+    void tickWithNothingInFlightRedrawsEverySlot();
+    void satelliteBeyondTheCanvasLeavesNoPixelButItsMarkerFollows_data();
+    void satelliteBeyondTheCanvasLeavesNoPixelButItsMarkerFollows();
+    void satelliteFlyingOffTheCanvasKeepsItsMarkerOnIt();
+
+    void satelliteWithoutAPullStopsWhereItIs_data();
+    void satelliteWithoutAPullStopsWhereItIs();
+    void hugeFiniteKickFliesOffWithSaturatedCoordinates_data();
+    void hugeFiniteKickFliesOffWithSaturatedCoordinates();
+    void kickBeyondTheRangeOfRealsStopsWhereItIs();
+    void distanceBeyondTheRangeOfSinglesStaysFinite();
+    void restartedInsideTheEarthCrossesTheCentreHarmlessly_data();
+    void restartedInsideTheEarthCrossesTheCentreHarmlessly();
+
+    void goldenTrajectory();
 };
+
+void Test_orbit_step::extendedRealsKeepA64BitSignificand() {
+    // volatile keeps the compiler from working these out itself: it is the machine's arithmetic,
+    // at run time, that must be exact.
+    volatile Extended one = 1;
+    volatile Extended lastBit = std::ldexp(Extended{1}, -63);
+    volatile Extended halfLastBit = std::ldexp(Extended{1}, -64);
+    const char* const why =
+        " The exact results of the orbit tests need long double with a 64-bit significand, "
+        "rounded to nearest with ties to even. Valgrind computes it with 53 bits, and so does a "
+        "build with -mpc64: run these tests natively, without either.";
+
+    QVERIFY2(LDBL_MANT_DIG == 64 && std::numeric_limits<long double>::digits == 64,
+             qPrintable(QStringLiteral("long double has a %1-bit significand.%2")
+                            .arg(LDBL_MANT_DIG)
+                            .arg(QLatin1String(why))));
+    QVERIFY2(std::fegetround() == FE_TONEAREST,
+             qPrintable(
+                 QStringLiteral("the rounding mode is not to nearest.%1").arg(QLatin1String(why))));
+    QVERIFY2(one + lastBit != one,
+             qPrintable(QStringLiteral("1 + 2^-63 == 1 in long double at run time: the machine "
+                                       "rounds long double to fewer than 64 bits.%1")
+                            .arg(QLatin1String(why))));
+    // Halfway cases go to the even neighbour: down from 1, up from 1 + 2^-63.
+    QVERIFY2(
+        one + halfLastBit == one && (one + lastBit) + halfLastBit == one + 2 * lastBit,
+        qPrintable(
+            QStringLiteral("long double does not round ties to even.%1").arg(QLatin1String(why))));
+}
+
+void Test_orbit_step::firstTickFromTheLaunchStateIsExact() {
+    testing::Program program;
+    Start(program, 1);
+    program.tick();
+
+    // r = 20 and r³ = 8000: the pull is (0, 250); −x is −0, and so is the product with gm.
+    QCOMPARE(Exact(axsat[1]), Exact(-0.0L));
+    QCOMPARE(Exact(aysat[1]), Exact(250.0L));
+    QCOMPARE(Exact(vxsat[1]), Exact(40.0L));
+    // 250·dt exceeds 1.25 by the representation error of dt, and extended precision keeps it.
+    QCOMPARE(Exact(vysat[1]), Exact(-78.75L + std::ldexp(1.0L, -55)));
+    const Extended expectedX = 40 * static_cast<Extended>(0.005);
+    QVERIFY(expectedX != 0.2L);
+    QCOMPARE(Exact(xsat[1]), Exact(expectedX));
+    QCOMPARE(Exact(ysat[1]), Exact(-0xa32666666666666bp-59L));  // ≈ −20.39375
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.4650d2p+4f));         // ≈ 20.39473
+    QCOMPARE(actsat[1], 1);
+    QVERIFY(!program.form().crashpic->Visible());
+
+    // The waiting slots were not moved.
+    for (int k = 2; k <= 3; ++k) {
+        QCOMPARE(Exact(xsat[k]), Exact(0.0L));
+        QCOMPARE(Exact(ysat[k]), Exact(-20.0L));
+        QCOMPARE(Exact(vxsat[k]), Exact(40.0L));
+        QCOMPARE(Exact(vysat[k]), Exact(-80.0L));
+        QCOMPARE(Exact(distsat[k]), Exact(20.0f));
+        QCOMPARE(actsat[k], 0);
+    }
+}
+
+void Test_orbit_step::firstTicksPlotTheTrailAndMoveTheMarker_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QPoint>("trailPixel");
+    QTest::addColumn<TColor>("trailColour");
+    QTest::addColumn<QPoint>("marker");
+
+    // On tick 1 satellite 1 is still on the launch pixel, where slots 2 and 3 are drawn after it.
+    QTest::newRow("tick 1") << 1 << QPoint(316, 248) << toolkit::clRed << QPoint(322, 254);
+    QTest::newRow("tick 2") << 2 << QPoint(316, 247) << toolkit::clYellow << QPoint(322, 253);
+    QTest::newRow("tick 3") << 3 << QPoint(317, 247) << toolkit::clYellow << QPoint(323, 253);
+}
+
+void Test_orbit_step::firstTicksPlotTheTrailAndMoveTheMarker() {
+    QFETCH(int, ticks);
+    QFETCH(QPoint, trailPixel);
+    QFETCH(TColor, trailColour);
+    QFETCH(QPoint, marker);
+
+    testing::Program program;
+    Start(program, 1);
+    program.tick(ticks - 1);
+    const std::vector<TColor> before = Snapshot(program);
+    program.tick();
+
+    QCOMPARE(program.pixel(trailPixel.x(), trailPixel.y()), trailColour);
+    QCOMPARE(MarkerAt(program.form().sat1), marker);
+    QCOMPARE(MarkerAt(program.form().sat2), QPoint(322, 254));
+    QCOMPARE(MarkerAt(program.form().sat3), QPoint(322, 254));
+    QCOMPARE(program.pixel(316, 248), toolkit::clRed);
+    // Nothing else is drawn: from the second tick on, the launch pixel is red already.
+    QCOMPARE(ChangedPixels(program, before), QList<QPoint>{trailPixel});
+}
+
+void Test_orbit_step::unsteeredFlightRisesToItsApexAndCrashesOnTick1235() {
+    testing::Program program;
+    Start(program, 1);
+
+    float apex = 0;
+    int apexTick = 0;
+    for (int tick = 1; tick < kUnsteeredCrashTick; ++tick) {
+        program.tick();
+        QVERIFY2(actsat[1] == 1, qPrintable(QStringLiteral("crashed on tick %1").arg(tick)));
+        if (distsat[1] > apex) {
+            apex = distsat[1];
+            apexTick = tick;
+        }
+    }
+    QCOMPARE(apexTick, 617);
+    QVERIFY2(std::fabs(apex - 91.9f) < 0.05f, qPrintable(QString::number(apex)));
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.44cea8p+4f));  // ≈ 20.300453, not yet a crash
+    QVERIFY(!program.form().crashpic->Visible());
+
+    program.tick();  // tick 1235
+    QCOMPARE(actsat[1], 0);
+    QCOMPARE(numcrash, 1);
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.3e79b6p+4f));          // ≈ 19.9047146
+    QCOMPARE(Exact(xsat[1]), Exact(0x9ee405047a0b64c4p-59L));    // ≈ 19.86134
+    QCOMPARE(Exact(ysat[1]), Exact(-0xa81c7173a4e0e5c8p-63L));   // ≈ −1.31337
+    QCOMPARE(Exact(vxsat[1]), Exact(-0x983fd2446600d051p-57L));  // ≈ −76.06
+    QCOMPARE(Exact(vysat[1]), Exact(0xb540a92d5d277c5ep-58L));   // ≈ 45.31
+    // The crash marker's left and top are the crash pixel's canvas coordinates.
+    QVERIFY(program.form().crashpic->Visible());
+    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(336, 267));
+    QCOMPARE(program.pixel(336, 267), toolkit::clYellow);
+    QCOMPARE(MarkerAt(program.form().sat1), QPoint(342, 273));
+
+    // Stopped: later ticks leave it where it crashed and plot it there again.
+    const QString x = Exact(xsat[1]), y = Exact(ysat[1]);
+    const QString vx = Exact(vxsat[1]), vy = Exact(vysat[1]);
+    const QString distance = Exact(distsat[1]);
+    program.form().pic->Canvas()->SetPixel(336, 267, toolkit::clWhite);
+    program.tick(20);
+    QCOMPARE(actsat[1], 0);
+    QCOMPARE(Exact(xsat[1]), x);
+    QCOMPARE(Exact(ysat[1]), y);
+    QCOMPARE(Exact(vxsat[1]), vx);
+    QCOMPARE(Exact(vysat[1]), vy);
+    QCOMPARE(Exact(distsat[1]), distance);
+    QCOMPARE(program.pixel(336, 267), toolkit::clYellow);
+    QCOMPARE(MarkerAt(program.form().sat1), QPoint(342, 273));
+    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(336, 267));
+    QVERIFY(program.form().crashpic->Visible());
+}
+
+void Test_orbit_step::firstCrashStopsOnlyTheSatelliteThatCrashed() {
+    testing::Program program;
+    Start(program, 1);
+    program.tick(600);
+    Start(program, 2);  // in flight, far from the Earth, when satellite 1 crashes
+    program.tick(kUnsteeredCrashTick - 600);
+
+    QCOMPARE(actsat[1], 0);
+    QCOMPARE(actsat[2], 1);
+    QCOMPARE(actsat[3], 0);
+    QCOMPARE(numcrash, 1);
+    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(336, 267));
+}
+
+void Test_orbit_step::restartRightAfterTheCrashCrashesAgainAtOnce() {
+    testing::Program program;
+    FlyUnsteeredToItsCrash(program);
+    QCOMPARE(actsat[1], 0);
+
+    Start(program, 1);  // no reset: it flies on from where it crashed, with its velocity
+    QVERIFY(!program.form().crashpic->Visible());
+    program.tick();
+
+    QCOMPARE(Exact(xsat[1]), Exact(0x9bcb9bc6239859f3p-59L));   // ≈ 19.4744
+    QCOMPARE(Exact(ysat[1]), Exact(-0x8b0eb1c954b91f57p-63L));  // ≈ −1.0864
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.38133cp+4f));         // ≈ 19.5046959
+    QCOMPARE(actsat[1], 0);
+    QVERIFY(program.form().crashpic->Visible());
+    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(335, 267));
+    QCOMPARE(program.pixel(335, 267), toolkit::clYellow);
+    QCOMPARE(MarkerAt(program.form().sat1), QPoint(341, 273));
+}
+
+void Test_orbit_step::crashTestIsOnTheStoredSingleDistance_data() {
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<bool>("crashes");
+
+    constexpr float below20 = 20 - 0x1p-19f;  // the largest single below 20
+    constexpr Extended tie = 20 - 0x1p-20L;   // halfway between it and 20
+    constexpr Extended tiny = 0x1p-40L;
+    static_assert(below20 == 19.9999980926513671875f && tie == 19.99999904632568359375L);
+
+    QTest::newRow("exactly 20") << Extended{12} << Extended{-16} << 20.0f << false;
+    QTest::newRow("largest single below 20")
+        << static_cast<Extended>(below20) << Extended{0} << below20 << true;
+    QTest::newRow("20 - 2^-20 rounds to 20, ties to even") << tie << Extended{0} << 20.0f << false;
+    QTest::newRow("just below 20 - 2^-20") << tie - tiny << Extended{0} << below20 << true;
+    QTest::newRow("just above 20 - 2^-20") << Extended{0} << tie + tiny << 20.0f << false;
+}
+
+void Test_orbit_step::crashTestIsOnTheStoredSingleDistance() {
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(float, distance);
+    QFETCH(bool, crashes);
+
+    testing::Program program;
+    // Without gravity and at rest the step keeps the position, so its distance is that of (x, y).
+    gm = 0;
+    Place(1, x, y, 0, 0);
+    Start(program, 1);
+    program.tick();
+
+    QCOMPARE(Exact(xsat[1]), Exact(x));
+    QCOMPARE(Exact(ysat[1]), Exact(y));
+    QCOMPARE(Exact(distsat[1]), Exact(distance));
+    QCOMPARE(actsat[1], crashes ? 0 : 1);
+    QCOMPARE(program.form().crashpic->Visible(), crashes);
+}
+
+void Test_orbit_step::crashMarkerEndsAtTheHighestNumberedCrash_data() {
+    QTest::addColumn<QList<int>>("crashing");
+    QTest::addColumn<QPoint>("marker");
+
+    // Satellite 1 at (0, 10), satellite 2 at (−12, 3), satellite 3 at (5, −5), all at rest inside
+    // the Earth; in one step they fall by well under half a pixel.
+    QTest::newRow("satellites 1 and 2") << QList<int>{1, 2} << QPoint(304, 271);
+    QTest::newRow("satellites 2 and 3") << QList<int>{2, 3} << QPoint(321, 263);
+    QTest::newRow("satellites 1 and 3") << QList<int>{1, 3} << QPoint(321, 263);
+    QTest::newRow("all three") << QList<int>{1, 2, 3} << QPoint(321, 263);
+}
+
+void Test_orbit_step::crashMarkerEndsAtTheHighestNumberedCrash() {
+    QFETCH(QList<int>, crashing);
+    QFETCH(QPoint, marker);
+
+    testing::Program program;
+    Place(1, 0, 10, 0, 0);
+    Place(2, -12, 3, 0, 0);
+    Place(3, 5, -5, 0, 0);
+    for (int k : crashing) {
+        Start(program, k);
+    }
+    program.tick();
+
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(actsat[k], 0);
+    }
+    QCOMPARE(numcrash, crashing.last());
+    QVERIFY(program.form().crashpic->Visible());
+    QCOMPARE(MarkerAt(program.form().crashpic), marker);
+    QCOMPARE(QPoint(orbit::CanvasX(crashing.last()), orbit::CanvasY(crashing.last())), marker);
+}
+
+void Test_orbit_step::tickWithNothingInFlightRedrawsEverySlot_data() {
+    QTest::addColumn<bool>("moveSlot2");
+    QTest::addColumn<bool>("moveSlot3");
+    QTest::addColumn<TColor>("launchPixel");
+
+    // The slots are drawn yellow, lime, red in turn: the last one drawn on a pixel keeps it.
+    QTest::newRow("all three waiting") << false << false << toolkit::clRed;
+    QTest::newRow("slot 3 elsewhere") << false << true << toolkit::clLime;
+    QTest::newRow("slots 2 and 3 elsewhere") << true << true << toolkit::clYellow;
+}
+
+void Test_orbit_step::tickWithNothingInFlightRedrawsEverySlot() {
+    QFETCH(bool, moveSlot2);
+    QFETCH(bool, moveSlot3);
+    QFETCH(TColor, launchPixel);
+
+    testing::Program program;
+    if (moveSlot2) {
+        ysat[2] = -40;  // canvas pixel (316, 228)
+    }
+    if (moveSlot3) {
+        ysat[3] = -60;  // canvas pixel (316, 208)
+    }
+    for (int tick = 1; tick <= 3; ++tick) {
+        program.form().pic->Canvas()->SetPixel(316, 248, toolkit::clWhite);
+        program.form().sat1->SetLeft(0);
+        program.form().sat2->SetTop(0);
+        program.tick();
+
+        QCOMPARE(program.pixel(316, 248), launchPixel);
+        QCOMPARE(MarkerAt(program.form().sat1), QPoint(322, 254));
+        QCOMPARE(MarkerAt(program.form().sat2), QPoint(322, moveSlot2 ? 234 : 254));
+        QCOMPARE(MarkerAt(program.form().sat3), QPoint(322, moveSlot3 ? 214 : 254));
+    }
+    if (moveSlot2) {
+        QCOMPARE(program.pixel(316, 228), toolkit::clLime);
+    }
+    if (moveSlot3) {
+        QCOMPARE(program.pixel(316, 208), toolkit::clRed);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(actsat[k], 0);
+        QCOMPARE(Exact(xsat[k]), Exact(0.0L));
+        QCOMPARE(Exact(vxsat[k]), Exact(40.0L));
+        QCOMPARE(Exact(vysat[k]), Exact(-80.0L));
+    }
+    QVERIFY(!program.form().crashpic->Visible());
+}
+
+void Test_orbit_step::satelliteBeyondTheCanvasLeavesNoPixelButItsMarkerFollows_data() {
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<bool>("onCanvas");
+    QTest::addColumn<QPoint>("marker");
+
+    // The canvas is 633 × 537 with the Earth's centre at (316, 268); the marker's left and top
+    // are the pixel − 2 + the canvas's place on the window, (8, 8).
+    QTest::newRow("last column") << Extended{316} << Extended{0} << true << QPoint(638, 274);
+    QTest::newRow("last row") << Extended{0} << Extended{268} << true << QPoint(322, 542);
+    QTest::newRow("first column and row")
+        << Extended{-316} << Extended{-268} << true << QPoint(6, 6);
+    QTest::newRow("right of the canvas")
+        << Extended{317} << Extended{0} << false << QPoint(639, 274);
+    QTest::newRow("below the canvas") << Extended{0} << Extended{269} << false << QPoint(322, 543);
+    QTest::newRow("left of the canvas") << Extended{-317} << Extended{0} << false << QPoint(5, 274);
+    QTest::newRow("above the canvas") << Extended{0} << Extended{-269} << false << QPoint(322, 5);
+    QTest::newRow("far away") << Extended{1e6} << Extended{-1e6} << false
+                              << QPoint(1000322, -999726);
+}
+
+void Test_orbit_step::satelliteBeyondTheCanvasLeavesNoPixelButItsMarkerFollows() {
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(bool, onCanvas);
+    QFETCH(QPoint, marker);
+
+    testing::Program program;
+    xsat[1] = x;
+    ysat[1] = y;
+    const std::vector<TColor> before = Snapshot(program);
+    program.tick();
+
+    const QPoint pixel = marker - QPoint(6, 6);
+    QList<QPoint> expected = {QPoint(316, 248)};  // slots 2 and 3, at the launch point
+    if (onCanvas) {
+        expected.append(pixel);
+        std::sort(expected.begin(), expected.end(), [](const QPoint& a, const QPoint& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        QCOMPARE(program.pixel(pixel.x(), pixel.y()), toolkit::clYellow);
+    }
+    QCOMPARE(ChangedPixels(program, before), expected);
+    QCOMPARE(MarkerAt(program.form().sat1), marker);
+    program.refresh();  // the window shows the marker wherever it is
+}
+
+void Test_orbit_step::satelliteFlyingOffTheCanvasKeepsItsMarkerOnIt() {
+    testing::Program program;
+    gm = 0;  // straight to the right, 10 pixels a tick
+    Place(1, 300, 0, 2000, 0);
+    Start(program, 1);
+
+    program.tick();
+    QCOMPARE(program.pixel(626, 268), toolkit::clYellow);
+    QCOMPARE(MarkerAt(program.form().sat1), QPoint(632, 274));
+    for (int tick = 2; tick <= 6; ++tick) {
+        const std::vector<TColor> before = Snapshot(program);
+        program.tick();
+        const int left = 316 + 300 + 10 * tick - 2 + 8;
+        QCOMPARE(MarkerAt(program.form().sat1), QPoint(left, 274));
+        QCOMPARE(ChangedPixels(program, before), QList<QPoint>{});  // the launch pixel is red
+    }
+    QCOMPARE(actsat[1], 1);
+}
+
+// What the step does where the pull is undefined or beyond the range of reals is its own choice,
+// stated in orbit/step.h: the tick ends, the state stays finite and the program goes on.
+
+void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs_data() {
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<QPoint>("pixel");
+
+    QTest::newRow("exactly at the centre") << Extended{0} << Extended{0} << QPoint(316, 268);
+    QTest::newRow("at the centre, negative zeros")
+        << -Extended{0} << -Extended{0} << QPoint(316, 268);
+    // r³ below the smallest extended real, which is about 3.6e-4951.
+    QTest::newRow("r³ underflows, on the x axis")
+        << Extended{1e-2000L} << Extended{0} << QPoint(316, 268);
+    QTest::newRow("r³ underflows, on the y axis")
+        << Extended{0} << Extended{-1e-1660L} << QPoint(316, 268);
+    QTest::newRow("r³ underflows, on a diagonal")
+        << Extended{1e-1700L} << Extended{-1e-1700L} << QPoint(316, 268);
+}
+
+void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs() {
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(QPoint, pixel);
+
+    testing::Program program;
+    testing::ErrorBoxes errors;
+    Place(1, x, y, 40, -80);
+    axsat[1] = 0;
+    aysat[1] = 0;
+    for (int restart = 1; restart <= 3; ++restart) {
+        Start(program, 1);
+        program.tick();
+
+        QCOMPARE(actsat[1], 0);
+        QCOMPARE(numcrash, 1);
+        QCOMPARE(Exact(xsat[1]), Exact(x));
+        QCOMPARE(Exact(ysat[1]), Exact(y));
+        QCOMPARE(Exact(vxsat[1]), Exact(40.0L));
+        QCOMPARE(Exact(vysat[1]), Exact(-80.0L));
+        QVERIFY(StateIsFinite(1));
+        QVERIFY(program.form().crashpic->Visible());
+        QCOMPARE(MarkerAt(program.form().crashpic), pixel);
+        QCOMPARE(MarkerAt(program.form().sat1), pixel + QPoint(6, 6));
+    }
+    QCOMPARE(errors.boxes.size(), std::size_t{0});
+}
+
+void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates_data() {
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<QPoint>("marker");
+
+    // 1e-1500 from the centre the pull is about 1e3005: one step flings the satellite some
+    // 1e3000 pixels away, through the centre, far beyond the 32-bit canvas coordinates. The
+    // marker's left and top saturate as they are formed (pixel, − 2, + 8).
+    QTest::newRow("below the centre, flung upwards")
+        << Extended{0} << Extended{1e-1500L} << QPoint(322, kMin32 + 8);
+    QTest::newRow("above the centre, flung downwards")
+        << Extended{0} << Extended{-1e-1500L} << QPoint(322, kMax32);
+    QTest::newRow("right of the centre, flung to the left")
+        << Extended{1e-1500L} << Extended{0} << QPoint(kMin32 + 8, 274);
+    QTest::newRow("left of the centre, flung to the right")
+        << Extended{-1e-1500L} << Extended{0} << QPoint(kMax32, 274);
+}
+
+void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates() {
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(QPoint, marker);
+
+    testing::Program program;
+    testing::ErrorBoxes errors;
+    Place(1, x, y, 0, 0);  // at rest, so that it flies off straight along its axis
+    Start(program, 1);
+    const std::vector<TColor> before = Snapshot(program);
+    for (int tick = 1; tick <= 100; ++tick) {
+        program.tick();
+        QVERIFY2(actsat[1] == 1, qPrintable(QStringLiteral("stopped on tick %1").arg(tick)));
+        QVERIFY2(StateIsFinite(1), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        QVERIFY(std::fabs(xsat[1]) > 1e2999L || std::fabs(ysat[1]) > 1e2999L);
+        QCOMPARE(MarkerAt(program.form().sat1), marker);
+    }
+    // No trail pixel anywhere on the canvas; only the launch pixel is drawn, by slots 2 and 3.
+    QCOMPARE(ChangedPixels(program, before), QList<QPoint>{QPoint(316, 248)});
+    QVERIFY(!program.form().crashpic->Visible());
+    program.refresh();
+    QCOMPARE(errors.boxes.size(), std::size_t{0});
+}
+
+void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs() {
+    testing::Program program;
+    testing::ErrorBoxes errors;
+    // The largest extended real as position and velocity: the pull is −inf/inf and the next
+    // position would overflow. Only a state set by hand gets here.
+    const Extended huge = std::numeric_limits<Extended>::max();
+    Place(1, 0, huge, 0, huge);
+    axsat[1] = 0;
+    aysat[1] = 0;
+    Start(program, 1);
+    program.tick();
+
+    QCOMPARE(actsat[1], 0);
+    QCOMPARE(Exact(xsat[1]), Exact(0.0L));
+    QCOMPARE(Exact(ysat[1]), Exact(huge));
+    QCOMPARE(Exact(vxsat[1]), Exact(0.0L));
+    QCOMPARE(Exact(vysat[1]), Exact(huge));
+    QVERIFY(program.form().crashpic->Visible());
+    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(316, kMax32));
+    QCOMPARE(MarkerAt(program.form().sat1), QPoint(322, kMax32));
+    // The accelerations of a step that could not be taken are not kept either.
+    QVERIFY2(std::isfinite(axsat[1]) && std::isfinite(aysat[1]),
+             qPrintable(Exact(axsat[1]) + QLatin1String(", ") + Exact(aysat[1])));
+    program.refresh();
+    QCOMPARE(errors.boxes.size(), std::size_t{0});
+}
+
+void Test_orbit_step::distanceBeyondTheRangeOfSinglesStaysFinite() {
+    testing::Program program;
+    gm = 0;
+    Place(1, 1e39L, 0, 0, 0);  // beyond the largest single, about 3.4e38
+    Start(program, 1);
+    program.tick();
+
+    QCOMPARE(actsat[1], 1);
+    QVERIFY2(std::isfinite(distsat[1]), qPrintable(Exact(distsat[1])));
+}
+
+void Test_orbit_step::restartedInsideTheEarthCrossesTheCentreHarmlessly_data() {
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<Extended>("vx");
+    QTest::addColumn<Extended>("vy");
+
+    QTest::newRow("straight through the centre")
+        << Extended{0} << Extended{-10} << Extended{0} << Extended{100};
+    QTest::newRow("grazing the centre")
+        << Extended{1e-9L} << Extended{-10} << Extended{0} << Extended{100};
+    // The first step ends some 7e-17 from the centre; the next flings it away at about 1e35.
+    QTest::newRow("landing next to the centre")
+        << Extended{0} << Extended{-1} << Extended{0} << Extended{-300};
+    QTest::newRow("slowly, from the edge")
+        << Extended{0} << Extended{-19.5L} << Extended{0} << Extended{1};
+    QTest::newRow("from the crash of the unsteered flight")
+        << 0x9ee405047a0b64c4p-59L << -0xa81c7173a4e0e5c8p-63L << -0x983fd2446600d051p-57L
+        << 0xb540a92d5d277c5ep-58L;
+}
+
+void Test_orbit_step::restartedInsideTheEarthCrossesTheCentreHarmlessly() {
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(Extended, vx);
+    QFETCH(Extended, vy);
+
+    testing::Program program;
+    testing::ErrorBoxes errors;
+    Place(1, x, y, vx, vy);
+    axsat[1] = 0;
+    aysat[1] = 0;
+    // Start pressed before every tick: inside the Earth each tick is one step and a crash.
+    int crashes = 0;
+    for (int tick = 1; tick <= 3000; ++tick) {
+        Start(program, 1);
+        program.tick();
+        crashes += actsat[1] == 0;
+        QVERIFY2(StateIsFinite(1),
+                 qPrintable(QStringLiteral("tick %1: x %2, y %3, vx %4, vy %5, ax %6, ay %7")
+                                .arg(tick)
+                                .arg(Exact(xsat[1]), Exact(ysat[1]), Exact(vxsat[1]),
+                                     Exact(vysat[1]), Exact(axsat[1]), Exact(aysat[1]))));
+        QCOMPARE(MarkerAt(program.form().sat1),
+                 QPoint(MarkerCoordinate(orbit::CanvasX(1)), MarkerCoordinate(orbit::CanvasY(1))));
+    }
+    // It came out of the Earth on the far side and flies on.
+    QVERIFY(crashes > 0);
+    QCOMPARE(actsat[1], 1);
+    QVERIFY(distsat[1] >= 20);
+    program.refresh();
+    QCOMPARE(errors.boxes.size(), std::size_t{0});
+}
+
+void Test_orbit_step::goldenTrajectory() {
+    testing::Program program;
+    const std::vector<std::uint64_t> hashes = RunGoldenScenario(program);
+
+    if (const char* record = std::getenv(kRecordVariable); record && *record) {
+        QVERIFY2(WriteGolden(record, hashes), record);
+        QSKIP(qPrintable(QStringLiteral("recorded %1 ticks in %2; nothing compared")
+                             .arg(hashes.size())
+                             .arg(QString::fromLocal8Bit(record))));
+    }
+
+    std::vector<std::uint64_t> golden;
+    QVERIFY2(ReadGolden(VOSTRELLE_GOLDEN_TRAJECTORY, golden),
+             "cannot read " VOSTRELLE_GOLDEN_TRAJECTORY);
+    const QString hint = QStringLiteral(
+                             "If the arithmetic was changed on purpose, check the new orbit and "
+                             "record it again, from the top folder of the sources: %1")
+                             .arg(QLatin1String(kRecordCommand));
+    for (std::size_t i = 0; i < hashes.size() && i < golden.size(); ++i) {
+        if (hashes[i] != golden[i]) {
+            QFAIL(qPrintable(QStringLiteral("the state first differs after tick %1 (golden %2, "
+                                            "now %3). %4")
+                                 .arg(i + 1)
+                                 .arg(golden[i], 16, 16, QLatin1Char('0'))
+                                 .arg(hashes[i], 16, 16, QLatin1Char('0'))
+                                 .arg(hint)));
+        }
+    }
+    QVERIFY2(golden.size() == hashes.size(),
+             qPrintable(QStringLiteral("the golden file holds %1 ticks, the scenario runs %2. %3")
+                            .arg(golden.size())
+                            .arg(hashes.size())
+                            .arg(hint)));
+}
 
 QTEST_MAIN(Test_orbit_step)
 #include "tst_orbit_step.moc"
