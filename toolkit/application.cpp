@@ -39,6 +39,8 @@ void TApplication::Initialize() {
                                {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Times", "DejaVu Serif"});
     QApplication::setApplicationName("vostrelle");
+    // Ties the window to the installed desktop entry (Wayland matches the two by this name).
+    QGuiApplication::setDesktopFileName(VOSTRELLE_APP_ID);
     // The application's icon is the built-in MAINICON: the caption bar and the task bar show it.
     QApplication::setWindowIcon(QIcon(":/icons/vostrelle.ico"));
     QApplication::setApplicationVersion("1.0.0.0");

@@ -194,6 +194,10 @@ void Keyboard::Activated() {
         return;
     }
     activated_ = true;
+    // A click that activated the window has put the focus where the person clicked: keep it.
+    if (Focused()) {
+        return;
+    }
     const std::vector<TWinControl*> stops = TabStops();
     if (!stops.empty()) {
         Focus(stops.front());

@@ -11,7 +11,10 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests run the real program in an X server, drive it with xdotool and read the
     # screen back; the pictures' checker and generator are small Python scripts.
-    packages+=(xvfb xauth xdotool x11-utils python3 clang-format desktop-file-utils appstream)
+    # Packaging tests build the Debian package (dpkg-dev and file work out its dependencies) and
+    # validate the desktop entry and the AppStream metadata.
+    packages+=(xvfb xauth xdotool x11-utils libxcb1-dev python3 clang-format
+               desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks that it is a desktop application: exactly the
+# expected files, in place, under one application id, with a desktop entry and AppStream metadata
+# that the freedesktop.org and AppStream validators accept.
+#
+#   tst_install.sh CMAKE BUILD_DIR PACKAGING_DIR APP_ID VERSION
+set -euo pipefail
+
+cmake=$1 build=$2 packaging=$3 app_id=$4 version=$5
+
+failures=0
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+    cat "$prefix.log"
+    rm -f "$prefix.log"
+    echo "FAIL cmake --install"
+    exit 1
+fi
+rm -f "$prefix.log"
+
+desktop=share/applications/$app_id.desktop
+metainfo=share/metainfo/$app_id.metainfo.xml
+icons=()
+for dir in "$packaging"/icons/hicolor/*/; do
+    icons+=("share/icons/hicolor/$(basename "$dir")/apps/$app_id.png")
+done
+
+# Exactly these files, nothing more.
+expected=$(printf '%s\n' bin/vostrelle "$desktop" "$metainfo" "${icons[@]}" | sort)
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [[ "$installed" != "$expected" ]]; then
+    fail "installed files differ from the expected ones:"
+    diff <(echo "$expected") <(echo "$installed") || true
+fi
+
+# The program: executable, and every library it needs is found.
+if [[ -x "$prefix/bin/vostrelle" ]]; then
+    missing=$(ldd "$prefix/bin/vostrelle" | grep 'not found' || true)
+    [[ -z "$missing" ]] || fail "bin/vostrelle: libraries not found: $missing"
+else
+    fail "bin/vostrelle is not an executable"
+fi
+
+# The files that come from the source tree are installed as they are.
+cmp -s "$packaging/$app_id.desktop" "$prefix/$desktop" || fail "$desktop differs from the source"
+cmp -s "$packaging/$app_id.metainfo.xml" "$prefix/$metainfo" || fail "$metainfo differs from the source"
+for icon in "${icons[@]}"; do
+    cmp -s "$packaging/icons/${icon#share/icons/}" "$prefix/$icon" || fail "$icon differs from the source"
+done
+[[ " ${icons[*]} " == *" share/icons/hicolor/32x32/apps/$app_id.png "* ]] ||
+    fail "no 32x32 icon"
+((${#icons[@]} >= 2)) || fail "no icon larger than 32x32"
+
+# The desktop entry: valid, without even a hint, and naming the program and the icon by their id.
+if [[ -f "$prefix/$desktop" ]]; then
+    report=$(desktop-file-validate "$prefix/$desktop" 2>&1) || fail "desktop-file-validate failed"
+    [[ -z "$report" ]] || fail "desktop-file-validate: $report"
+    key() { sed -n "s/^$1=//p" "$prefix/$desktop"; }
+    [[ "$(key Exec)" == vostrelle ]] || fail "desktop entry: Exec is '$(key Exec)'"
+    [[ "$(key Icon)" == "$app_id" ]] || fail "desktop entry: Icon is '$(key Icon)'"
+    PATH="$prefix/bin" command -v "$(key Exec)" >/dev/null ||
+        fail "desktop entry: Exec '$(key Exec)' is not in the installed bin/"
+fi
+
+# The metadata: valid, under the same id, launching that desktop entry, released as this version.
+if [[ -f "$prefix/$metainfo" ]]; then
+    appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli validate failed"
+    # The whole tree as a software centre sees it: metadata, desktop entry and icons together.
+    appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree failed"
+    grep -q "<id>$app_id</id>" "$prefix/$metainfo" || fail "metainfo: id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
+        fail "metainfo: the launchable is not $app_id.desktop"
+    grep -q '<content_rating type="oars-' "$prefix/$metainfo" || fail "metainfo: no content rating"
+    newest=$(grep -o '<release [^>]*>' "$prefix/$metainfo" | head -n 1)
+    [[ "$newest" == *"version=\"$version\""* ]] ||
+        fail "metainfo: the newest release ($newest) is not version $version"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "ok   installed tree of $app_id $version"
