@@ -46,6 +46,15 @@ struct Fixture {
     }
 };
 
+// A running clock of the fixture's window that counts its ticks.
+TTimer* CountingClock(Fixture& f, int& ticks, int interval) {
+    TTimer* clock = f.window->AddComponent<TTimer>();
+    clock->OnTimer = [&ticks](TObject*) { ++ticks; };
+    clock->SetInterval(interval);
+    clock->SetEnabled(true);
+    return clock;
+}
+
 // A window whose creation handler fails half-way, as it would if a built-in picture were missing.
 class FailingWindow : public TForm {
 public:
@@ -416,11 +425,8 @@ private slots:
 
     void clockMergesTicksThatFallDueWhileTheLoopIsBusy() {
         Fixture f;
-        TTimer* clock = f.window->AddComponent<TTimer>();
         int ticks = 0;
-        clock->OnTimer = [&](TObject*) { ++ticks; };
-        clock->SetInterval(1);
-        clock->SetEnabled(true);
+        CountingClock(f, ticks, 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop is busy
         QCoreApplication::processEvents();
         QCOMPARE(ticks, 1);
@@ -428,11 +434,8 @@ private slots:
 
     void clockNeverTicksInsideAnotherHandler() {
         Fixture f;
-        TTimer* clock = f.window->AddComponent<TTimer>();
         int ticks = 0;
-        clock->OnTimer = [&](TObject*) { ++ticks; };
-        clock->SetInterval(1);
-        clock->SetEnabled(true);
+        TTimer* clock = CountingClock(f, ticks, 1);
         int ticksSeenInside = -1;
         // A handler that lets the loop run while it works.
         TApplication::Dispatch(
@@ -455,11 +458,8 @@ private slots:
 
     void enablingAnEnabledClockChangesNothing() {
         Fixture f;
-        TTimer* clock = f.window->AddComponent<TTimer>();
         int ticks = 0;
-        clock->OnTimer = [&](TObject*) { ++ticks; };
-        clock->SetInterval(20);
-        clock->SetEnabled(true);
+        TTimer* clock = CountingClock(f, ticks, 20);
         // Re-enabling every few milliseconds must not push the first tick back.
         QElapsedTimer t;
         t.start();
