@@ -1,10 +1,579 @@
-#include <QtTest>
+// Satellites restarted from inside the Earth again and again, through and past its centre, with
+// random thrusts: every tick ends with a finite state, each marker where its satellite's canvas
+// pixel puts it (held at the ends of the 32-bit range), and the window still answering.
+//
+// VOSTRELLE_SEED replays a run of the random flights (its seed is printed at the start and with
+// every failure); VOSTRELLE_TICKS sets their number of ticks.
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "orbit/reals.h"
+#include "orbit/step.h"
 #include "tests/program.h"
 
-class Test_hard_flights : public QObject {
-    Q_OBJECT
+using namespace toolkit;
+using namespace Unit2;
+using testing::Program;
+
+namespace {
+
+constexpr long long kDefaultTicks = 1000000;
+constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+// Every warning Qt gives while the test runs.
+QStringList qtWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The offscreen platform that the tests run on says this whenever a window is shown: it is
+    // that platform's own limitation, not something the program does.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        qtWarnings << message;
+    }
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    }
+}
+
+// The test works its reals with what every build's extended type has: the four operations,
+// comparisons and conversions from integers and doubles.
+
+// mantissa · 10^exponent, as near as the reals hold it, subnormals and all.
+Extended Decimal(double mantissa, int exponent) {
+    Extended value = mantissa;
+    for (; exponent >= 100; exponent -= 100) {
+        value = value * Extended(1e100);
+    }
+    for (; exponent <= -100; exponent += 100) {
+        value = value * Extended(1e-100);
+    }
+    for (; exponent > 0; --exponent) {
+        value = value * 10;
+    }
+    for (; exponent < 0; ++exponent) {
+        value = value / 10;
+    }
+    return value;
+}
+
+bool Finite(Extended value) {
+    return value - value == 0;  // false for infinities and NaNs
+}
+
+// Whether the reals are the real 80-bit extended ones at run time. Under Valgrind, which works
+// the x87's long double in double precision, 10^-1500 vanishes and the cases pinned on such
+// numbers mean nothing. (Worked out at run time, so that the compiler cannot do it instead.)
+volatile int probeExponent = -1500;
+volatile double probeStep = 0x1p-63;
+bool RealExtendedArithmetic() {
+    const Extended tiny = Decimal(1, probeExponent);
+    const Extended one = 1;
+    return tiny * tiny != 0 && one + Extended(probeStep) != one;
+}
+
+// Whether `pixel` is the canvas coordinate of centre + position worked out apart from the
+// program: its nearest integer, ties to even, held at the ends of the 32-bit range (and at the
+// lower end for a NaN).
+bool IsPixel(std::int32_t pixel, std::int32_t centre, Extended position) {
+    const Extended sum = Extended(centre) + position;
+    if (pixel == kHighest) {
+        return sum > Extended(kHighest) - Extended(0.5);
+    }
+    if (pixel == kLowest) {
+        return !(sum > Extended(kLowest) + Extended(0.5));
+    }
+    // Exact: sum lies within half a unit of the pixel, or the test fails anyway.
+    const Extended off = sum - Extended(pixel);
+    if (off == Extended(0.5) || off == Extended(-0.5)) {
+        return pixel % 2 == 0;
+    }
+    return off > Extended(-0.5) && off < Extended(0.5);
+}
+
+bool Finite(int k) {
+    for (const Extended v : {xsat[k], ysat[k], vxsat[k], vysat[k], axsat[k], aysat[k]}) {
+        if (!Finite(v)) {
+            return false;
+        }
+    }
+    return std::isfinite(distsat[k]);
+}
+
+TShape* Marker(TForm1& f, int k) {
+    return k == 1 ? f.sat1 : k == 2 ? f.sat2 : f.sat3;
+}
+
+TRadioButton* Radio(TForm1& f, int k) {
+    return k == 1 ? f.sat1rad : k == 2 ? f.sat2rad : f.sat3rad;
+}
+
+TProgressBar* Gauge(TForm1& f, int k) {
+    return k == 1 ? f.pow1 : k == 2 ? f.pow2 : f.pow3;
+}
+
+// Where satellite k's canvas pixel and marker are, and where they should be; empty when they
+// agree.
+QString MarkerError(TForm1& f, int k) {
+    const std::int32_t x = orbit::CanvasX(k), y = orbit::CanvasY(k);
+    if (!IsPixel(x, cx, xsat[k]) || !IsPixel(y, cy, ysat[k])) {
+        return QString("satellite %1 at (%2, %3) maps to pixel %4,%5")
+            .arg(k)
+            .arg(static_cast<double>(xsat[k]))
+            .arg(static_cast<double>(ysat[k]))
+            .arg(x)
+            .arg(y);
+    }
+    const std::int32_t left = orbit::AddSaturated(orbit::AddSaturated(x, -2), f.pic->Left());
+    const std::int32_t top = orbit::AddSaturated(orbit::AddSaturated(y, -2), f.pic->Top());
+    const TShape* marker = Marker(f, k);
+    if (marker->Left() != left || marker->Top() != top) {
+        return QString("marker %1 is at %2,%3, not at %4,%5 for pixel %6,%7")
+            .arg(k)
+            .arg(marker->Left())
+            .arg(marker->Top())
+            .arg(left)
+            .arg(top)
+            .arg(x)
+            .arg(y);
+    }
+    return {};
+}
+
+// Lets the event loop run, so that the display catches up and waiting events are handled, without
+// the clock's own ticks: those fall due at moments of real time, and the test brings its ticks
+// itself so that a seed replays the very same flights. The clock drops a tick that falls due
+// while a handler runs, and this runs as one.
+void Settle(Program& p) {
+    TApplication::Dispatch([&p](TObject*) { p.refresh(); }, nullptr);
+}
+
+// The window answers: once the events that wait are handled, a click on "Efface orbites" reaches
+// its handler, which paints a trail pixel over and hides the crash marker.
+void VerifyAnswers(Program& p) {
+    TForm1& f = p.form();
+    f.pic->Canvas()->SetPixel(5, 5, clLime);
+    f.crashpic->Show();
+    Settle(p);
+    QTest::mouseClick(f.comcls->Widget(), Qt::LeftButton, {},
+                      QPoint(f.comcls->Width() / 2, f.comcls->Height() / 2));
+    QCOMPARE(p.pixel(5, 5), clNavy);
+    QVERIFY(!f.crashpic->Visible());
+    Settle(p);
+}
+
+class Random {
+public:
+    explicit Random(quint64 seed) : engine_(seed) {}
+    int Below(int n) { return static_cast<int>(engine_() % static_cast<quint64>(n)); }
+    bool OneIn(int n) { return Below(n) == 0; }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    // Uniform in [low, high), from 64 random bits.
+    Extended Uniform(Extended low, Extended high) {
+        return low + (high - low) * (Extended(engine_()) / Extended(0x1p64));
+    }
+    double UniformDouble(double low, double high) {
+        return low + (high - low) * (static_cast<double>(engine_() >> 11) * 0x1p-53);
+    }
+    // A mantissa from 1 to 10 times 10^exponent, the exponent from low to high.
+    Extended Magnitude(int low, int high) {
+        return Decimal(UniformDouble(1, 10), Between(low, high));
+    }
+    int Sign() { return OneIn(2) ? -1 : 1; }
+    // A direction, or shorter: a point of the unit disc.
+    void InDisc(double& u, double& v) {
+        do {
+            u = UniformDouble(-1, 1);
+            v = UniformDouble(-1, 1);
+        } while (u * u + v * v > 1);
+    }
+
+private:
+    std::mt19937_64 engine_;
 };
 
-QTEST_MAIN(Test_hard_flights)
+}  // namespace
+
+class TestHardFlights : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(RecordWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void init() { qtWarnings.clear(); }
+    void cleanup() { QVERIFY2(qtWarnings.isEmpty(), qPrintable(qtWarnings.join("; "))); }
+
+    // At the centre, or so near it that r³ comes out as zero, there is no pull to apply: the
+    // satellite is stopped where it is, keeps its velocity and shows the crash marker there, as
+    // often as it is started again.
+    void atTheCentreTheSatelliteStopsWhereItIs_data() {
+        // Each coordinate is mantissa · 10^exponent.
+        QTest::addColumn<double>("xm");
+        QTest::addColumn<int>("xe");
+        QTest::addColumn<double>("ym");
+        QTest::addColumn<int>("ye");
+        QTest::newRow("exactly at the centre") << 0.0 << 0 << 0.0 << 0;
+        QTest::newRow("r cubed underflows") << 0.0 << 0 << 1.0 << -2000;
+        QTest::newRow("r cubed underflows, off both axes") << -3.0 << -1700 << 4.0 << -1700;
+    }
+    void atTheCentreTheSatelliteStopsWhereItIs() {
+        QFETCH(double, xm);
+        QFETCH(int, xe);
+        QFETCH(double, ym);
+        QFETCH(int, ye);
+        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
+        if (xm != 0 || ym != 0) {
+            if (!RealExtendedArithmetic()) {
+                QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
+            }
+        }
+        Program p;
+        testing::ErrorBoxes boxes;
+        p.show();
+        TForm1& f = p.form();
+        f.sat2rad->UserCheck();
+        xsat[2] = x;
+        ysat[2] = y;
+        vxsat[2] = 3;
+        vysat[2] = -7;
+        QTest::mouseClick(f.comstart->Widget(), Qt::LeftButton, {},
+                          QPoint(f.comstart->Width() / 2, f.comstart->Height() / 2));
+        QCOMPARE(actsat[2], 1);
+        for (int round = 0; round < 50; ++round) {
+            p.tick();
+            QCOMPARE(actsat[2], 0);
+            QVERIFY(xsat[2] == x && ysat[2] == y && vxsat[2] == 3 && vysat[2] == -7);
+            QVERIFY(Finite(2));
+            QCOMPARE(numcrash, 2);
+            QVERIFY(f.crashpic->Visible());
+            QCOMPARE(f.crashpic->Left(), 316);
+            QCOMPARE(f.crashpic->Top(), 268);
+            QCOMPARE(f.sat2->Left(), 322);
+            QCOMPARE(f.sat2->Top(), 274);
+            QCOMPARE(p.pixel(316, 268), clLime);
+            p.tick(3);  // stopped: it stays
+            QVERIFY(xsat[2] == x && ysat[2] == y);
+            f.comstart->Press();
+            QVERIFY(!f.crashpic->Visible());
+            QCOMPARE(actsat[2], 1);
+        }
+        // The other two never left the launch point.
+        for (int k : {1, 3}) {
+            QCOMPARE(actsat[k], 0);
+            QVERIFY(xsat[k] == 0 && ysat[k] == -20 && vxsat[k] == 40 && vysat[k] == -80);
+        }
+        VerifyAnswers(p);
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    // A pass very near the centre gives a huge but finite kick: the satellite flies on, far
+    // beyond the 32-bit range, its pixel and marker held at the end of the range it left by.
+    void aHugeKickFlingsTheSatellitePastTheIntegerRange_data() {
+        // Each coordinate is mantissa · 10^exponent.
+        QTest::addColumn<double>("xm");
+        QTest::addColumn<int>("xe");
+        QTest::addColumn<double>("ym");
+        QTest::addColumn<int>("ye");
+        QTest::addColumn<std::int32_t>("pixelX");
+        QTest::addColumn<std::int32_t>("pixelY");
+        QTest::newRow("just below the centre, flung up")
+            << 0.0 << 0 << 1.0 << -1500 << std::int32_t(316) << kLowest;
+        QTest::newRow("just above, flung down")
+            << 0.0 << 0 << -1.0 << -1500 << std::int32_t(316) << kHighest;
+        QTest::newRow("just right of it, flung left")
+            << 1.0 << -1500 << 0.0 << 0 << kLowest << std::int32_t(268);
+        QTest::newRow("just left of it, flung right")
+            << -1.0 << -1500 << 0.0 << 0 << kHighest << std::int32_t(268);
+        QTest::newRow("r cubed subnormal, still a kick")
+            << 0.0 << 0 << 1.0 << -1645 << std::int32_t(316) << kLowest;
+        QTest::newRow("diagonally, both ends at once")
+            << 1.0 << -1500 << -1.0 << -1500 << kLowest << kHighest;
+    }
+    void aHugeKickFlingsTheSatellitePastTheIntegerRange() {
+        QFETCH(double, xm);
+        QFETCH(int, xe);
+        QFETCH(double, ym);
+        QFETCH(int, ye);
+        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
+        QFETCH(std::int32_t, pixelX);
+        QFETCH(std::int32_t, pixelY);
+        if (!RealExtendedArithmetic()) {
+            QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
+        }
+        Program p;
+        testing::ErrorBoxes boxes;
+        p.show();
+        TForm1& f = p.form();
+        f.sat3rad->UserCheck();
+        xsat[3] = x;
+        ysat[3] = y;
+        vxsat[3] = 0;
+        vysat[3] = 0;
+        f.comstart->Press();
+        for (int tick = 1; tick <= 2000; ++tick) {
+            p.tick();
+            QCOMPARE(actsat[3], 1);  // far from any crash
+            QVERIFY(Finite(3));
+            QVERIFY(distsat[3] >= 20);
+            QCOMPARE(orbit::CanvasX(3), pixelX);
+            QCOMPARE(orbit::CanvasY(3), pixelY);
+            const QString error = MarkerError(f, 3);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            if (tick % 500 == 1) {
+                Settle(p);  // the marker's widget goes where the screen can hold it
+            }
+        }
+        const Extended far = Decimal(1, 2000);
+        QVERIFY(xsat[3] > far || xsat[3] < -far || ysat[3] > far || ysat[3] < -far);
+        QVERIFY(!f.crashpic->Visible());
+        VerifyAnswers(p);
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    // So far out that (−x)·gm leaves the range of reals, the pull has no value: the step is not
+    // taken, and the satellite stops with the crash marker at the end of the 32-bit range.
+    void aStepWithNoRepresentableResultIsNotTaken_data() {
+        // Each coordinate is mantissa · 10^exponent.
+        QTest::addColumn<double>("xm");
+        QTest::addColumn<int>("xe");
+        QTest::addColumn<double>("ym");
+        QTest::addColumn<int>("ye");
+        QTest::addColumn<std::int32_t>("pixelX");
+        QTest::addColumn<std::int32_t>("pixelY");
+        QTest::newRow("far right") << 1.0 << 4930 << 0.0 << 0 << kHighest << std::int32_t(268);
+        QTest::newRow("far up") << 0.0 << 0 << -1.0 << 4930 << std::int32_t(316) << kLowest;
+    }
+    void aStepWithNoRepresentableResultIsNotTaken() {
+        QFETCH(double, xm);
+        QFETCH(int, xe);
+        QFETCH(double, ym);
+        QFETCH(int, ye);
+        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
+        QFETCH(std::int32_t, pixelX);
+        QFETCH(std::int32_t, pixelY);
+        if (!RealExtendedArithmetic()) {
+            QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
+        }
+        Program p;
+        testing::ErrorBoxes boxes;
+        p.show();
+        TForm1& f = p.form();
+        f.sat1rad->UserCheck();
+        xsat[1] = x;
+        ysat[1] = y;
+        vxsat[1] = 1;
+        vysat[1] = -1;
+        const Extended ax = axsat[1], ay = aysat[1];
+        f.comstart->Press();
+        p.tick();
+        QCOMPARE(actsat[1], 0);
+        QVERIFY(xsat[1] == x && ysat[1] == y && vxsat[1] == 1 && vysat[1] == -1);
+        QVERIFY(axsat[1] == ax && aysat[1] == ay);
+        QVERIFY(Finite(1));
+        QVERIFY(f.crashpic->Visible());
+        QCOMPARE(f.crashpic->Left(), pixelX);
+        QCOMPARE(f.crashpic->Top(), pixelY);
+        const QString error = MarkerError(f, 1);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        VerifyAnswers(p);
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    // The satellites are set going from inside the Earth over and over: from its centre, along
+    // an axis straight through it, from a hair's breadth off it, anywhere inside it aimed near
+    // it, or started again where they are; random thrusts between the ticks.
+    void restartsFromInsideTheEarthForAMillionTicks() {
+        bool ok = true;
+        quint64 seed = 0;
+        const QString seedText = qEnvironmentVariable("VOSTRELLE_SEED");
+        if (seedText.isEmpty()) {
+            std::random_device device;
+            seed = (static_cast<quint64>(device()) << 32) ^ device();
+        } else {
+            seed = seedText.toULongLong(&ok, 0);
+            QVERIFY2(ok, "VOSTRELLE_SEED is not a number");
+        }
+        long long ticks = kDefaultTicks;
+        if (const QString text = qEnvironmentVariable("VOSTRELLE_TICKS"); !text.isEmpty()) {
+            ticks = text.toLongLong(&ok);
+            QVERIFY2(ok && ticks > 0, "VOSTRELLE_TICKS is not a positive number");
+        }
+        qInfo("seed %llu, %lld ticks (replay with VOSTRELLE_SEED=%llu)", seed, ticks, seed);
+
+        Program p;
+        testing::ErrorBoxes boxes;
+        p.show();
+        TForm1& f = p.form();
+        Random random(seed);
+
+        // Sets satellite k going from inside the Earth.
+        long long restarts = 0;
+        const auto restart = [&](int k) {
+            ++restarts;
+            Extended x = 0, y = 0, vx = 0, vy = 0;
+            switch (random.Below(5)) {
+                case 0:  // at the centre
+                    vx = random.Uniform(-100, 100);
+                    vy = random.Uniform(-100, 100);
+                    break;
+                case 1: {  // along an axis, straight through the centre
+                    const int side = random.Sign();
+                    const Extended at = side * random.Uniform(0.001, 20);
+                    const Extended speed = -side * random.Magnitude(-2, 2);
+                    if (random.OneIn(2)) {
+                        x = at;
+                        vx = speed;
+                    } else {
+                        y = at;
+                        vy = speed;
+                    }
+                    break;
+                }
+                case 2: {  // a hair's breadth from the centre, down to where r³ underflows
+                    const Extended r = random.Magnitude(-2500, 0);
+                    double u = 0, v = 0;
+                    random.InDisc(u, v);
+                    x = r * u;
+                    y = r * v;
+                    vx = random.Uniform(-50, 50);
+                    vy = random.Uniform(-50, 50);
+                    break;
+                }
+                case 3: {  // anywhere inside, aimed to pass near the centre
+                    double u = 0, v = 0;
+                    random.InDisc(u, v);
+                    x = Extended(20) * u;
+                    y = Extended(20) * v;
+                    // Towards the centre, turned aside by a small angle `miss`.
+                    const Extended speed = random.Magnitude(-1, 2);
+                    const Extended miss = random.Sign() * random.Magnitude(-19, -1);
+                    vx = -speed * (Extended(u) - miss * v);
+                    vy = -speed * (Extended(v) + miss * u);
+                    break;
+                }
+                default:  // where it is: inside the Earth after a crash, or on its way out
+                    x = xsat[k];
+                    y = ysat[k];
+                    vx = vxsat[k];
+                    vy = vysat[k];
+                    break;
+            }
+            xsat[k] = x;
+            ysat[k] = y;
+            vxsat[k] = vx;
+            vysat[k] = vy;
+            Radio(f, k)->UserCheck();
+            f.comstart->Press();
+        };
+        TButton* const arrows[] = {f.comup, f.comdown, f.comleft, f.comright};
+
+        long long crashes = 0, stops = 0, saturated = 0, ticked = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int k = 1; k <= 3; ++k) {
+            restart(k);
+        }
+        while (ticked < ticks) {
+            if (random.OneIn(300)) {
+                restart(1 + random.Below(3));
+            }
+            if (random.OneIn(25)) {
+                const int k = 1 + random.Below(3);
+                Radio(f, k)->UserCheck();
+                if (Gauge(f, k)->Position() == 0) {
+                    Gauge(f, k)->SetPosition(30);  // a full tank for the next thrusts
+                }
+                arrows[random.Below(4)]->Press();
+            }
+
+            std::array<int, 4> flying{};
+            std::array<Extended, 4> x{}, y{};
+            for (int k = 1; k <= 3; ++k) {
+                flying[k] = actsat[k];
+                x[k] = xsat[k];
+                y[k] = ysat[k];
+            }
+            p.tick();
+            ++ticked;
+
+            int crashed = 0;
+            for (int k = 1; k <= 3; ++k) {
+                QString error;
+                if (actsat[k] != 0 && actsat[k] != 1) {
+                    error = QString("its flag holds %1").arg(actsat[k]);
+                } else if (!Finite(k)) {
+                    error = "its state is not finite";
+                } else if (flying[k] == 0 && actsat[k] == 1) {
+                    error = "a tick put it in flight";
+                } else if (flying[k] == 0 && (xsat[k] != x[k] || ysat[k] != y[k])) {
+                    error = "it moved while stopped";
+                } else if (flying[k] == 1 && actsat[k] == 1 && distsat[k] < 20) {
+                    error = QString("it flies on at distance %1").arg(distsat[k]);
+                } else {
+                    error = MarkerError(f, k);
+                }
+                if (!error.isEmpty()) {
+                    QFAIL(qPrintable(QString("seed %1, tick %2, satellite %3 at (%4, %5) "
+                                             "v (%6, %7): %8")
+                                         .arg(seed)
+                                         .arg(ticked)
+                                         .arg(k)
+                                         .arg(static_cast<double>(xsat[k]))
+                                         .arg(static_cast<double>(ysat[k]))
+                                         .arg(static_cast<double>(vxsat[k]))
+                                         .arg(static_cast<double>(vysat[k]))
+                                         .arg(error)));
+                }
+                if (flying[k] == 1 && actsat[k] == 0) {
+                    crashed = k;
+                    ++crashes;
+                    stops += xsat[k] == x[k] && ysat[k] == y[k] ? 1 : 0;
+                }
+                const std::int32_t px = orbit::CanvasX(k), py = orbit::CanvasY(k);
+                saturated += px == kLowest || px == kHighest || py == kLowest || py == kHighest;
+            }
+            if (crashed != 0) {
+                // The crash marker ends at the crash pixel of the last satellite to crash.
+                QVERIFY2(
+                    f.crashpic->Visible() && numcrash == crashed &&
+                        f.crashpic->Left() == orbit::CanvasX(crashed) &&
+                        f.crashpic->Top() == orbit::CanvasY(crashed),
+                    qPrintable(QString("seed %1, tick %2: crash marker").arg(seed).arg(ticked)));
+            }
+            if (ticked % 1000 == 0) {
+                Settle(p);
+            }
+            if (ticked % 100000 == 0) {
+                VerifyAnswers(p);
+                QVERIFY2(qtWarnings.isEmpty(), qPrintable(qtWarnings.join("; ")));
+                QVERIFY(boxes.boxes.empty());
+            }
+        }
+        VerifyAnswers(p);
+        QVERIFY(boxes.boxes.empty());
+        qInfo(
+            "%lld ticks in %.1f s: %lld restarts, %lld crashes (%lld stopped where they were), "
+            "%lld satellite ticks off the 32-bit range",
+            ticked, static_cast<double>(clock.elapsed()) / 1000, restarts, crashes, stops,
+            saturated);
+        // The flights did reach the hard places.
+        if (RealExtendedArithmetic() && ticks >= kDefaultTicks) {
+            QVERIFY(stops > 0);
+            QVERIFY(saturated > 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestHardFlights)
 #include "tst_hard_flights.moc"

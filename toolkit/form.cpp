@@ -34,6 +34,7 @@ TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
     QWidget* w = Widget();
     scroll_ = new QScrollArea(w);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // the layout's controls alone take the focus
     scroll_->setWidgetResizable(true);
     client_ = new QWidget;
     client_->setAutoFillBackground(true);

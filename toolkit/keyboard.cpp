@@ -130,8 +130,8 @@ TWinControl* Keyboard::Focused() const {
     return nullptr;
 }
 
-void Keyboard::Focus(TWinControl* control) {
-    control->Widget()->setFocus(Qt::OtherFocusReason);
+void Keyboard::Focus(TWinControl* control, bool forward) {
+    control->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool Keyboard::Enter() {
@@ -161,7 +161,7 @@ void Keyboard::Tab(bool forward) {
     for (long step = 0; step < n; ++step) {
         i = ((forward ? i + 1 : i - 1) % n + n) % n;
         if (list[i]->TabStop() && CanFocus(list[i])) {
-            Focus(list[i]);
+            Focus(list[i], forward);
             return;
         }
     }
@@ -178,7 +178,7 @@ bool Keyboard::Arrow(bool forward) {
     for (long step = 1; step < n; ++step) {
         i = ((forward ? i + 1 : i - 1) % n + n) % n;
         if (CanFocus(siblings[i])) {
-            Focus(siblings[i]);
+            Focus(siblings[i], forward);
             // A radio button that the cursor keys move to is checked, as desktop radio groups do.
             if (auto* radio = dynamic_cast<TRadioButton*>(siblings[i])) {
                 radio->UserCheck();

@@ -26,7 +26,8 @@ public:
 
     // The control that has the keyboard focus, if any.
     TWinControl* Focused() const;
-    void Focus(TWinControl* control);
+    // Moves the focus as the keyboard does, so that the style shows where it went.
+    void Focus(TWinControl* control, bool forward = true);
 
     // The actions of the keys, for the key filter and for tests.
     bool Enter();

@@ -30,6 +30,9 @@ void TProgressBar::Apply() {
     auto* bar = static_cast<QProgressBar*>(Widget());
     bar->setRange(min_, max_);
     bar->setValue(position_);
+    // Qt repaints a bar without text only for changes of a whole chunk or more; a gauge shows
+    // every unit.
+    bar->update();
 }
 
 }  // namespace toolkit

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +46,7 @@ constexpr QRect kSat1Rad{16, 88, 49, 17};
 constexpr QRect kSat2Rad{16, 112, 49, 17};
 constexpr QRect kSat3Rad{16, 136, 41, 17};
 constexpr QRect kComCls{21, 216, 81, 33};
+constexpr QRect kGauges[] = {{76, 91, 39, 11}, {77, 115, 39, 11}, {77, 139, 39, 11}};
 constexpr QRect kLabel{40, 168, 42, 17};  // `etiqsat` as designed; it sizes itself to its text
 constexpr QRect kLogo{720, 496, 45, 45};
 
@@ -62,6 +64,18 @@ constexpr QRect kLaunchMarker{322, 254, 5, 5};
 constexpr QRect kCrashMarker{336, 267, 17, 17};
 constexpr QRect kCrashedSat1{342, 273, 5, 5};
 
+// The marker of a satellite whose canvas pixel is `p`: centred on that pixel as the window
+// shows it.
+constexpr QRect SatelliteMarker(const QPoint& p) {
+    return QRect(kCanvasAt + p - QPoint(2, 2), QSize(5, 5));
+}
+
+// The crash marker for a crash at canvas pixel `p`: the pixel's canvas coordinates are its
+// window coordinates, so that it is centred on the satellite's marker.
+constexpr QRect CrashMarker(const QPoint& p) {
+    return QRect(p, QSize(17, 17));
+}
+
 // Colours as compared here: red, green and blue only.
 constexpr QRgb Colour(int r, int g, int b) {
     return qRgb(r, g, b) & RGB_MASK;
@@ -75,13 +89,18 @@ constexpr QRgb kYellow = Colour(255, 255, 0);
 constexpr QRgb kLime = Colour(0, 255, 0);
 constexpr QRgb kRed = Colour(255, 0, 0);
 
+// Satellite k's colour is kSatellite[k].
+constexpr QRgb kSatellite[] = {0, kYellow, kLime, kRed};
+
 // Bounded waits: long enough for a loaded machine, far longer than a working program needs.
 constexpr int kStartTimeout = 10000;
 constexpr int kPictureTimeout = 5000;
-constexpr int kFlightTimeout = 10000;  // the unsteered flight lasts 1235 ticks of 1 ms
+constexpr int kFlightTimeout = 10000;  // the flights here last at most 1608 ticks of 1 ms
 constexpr int kExitTimeout = 3000;
 constexpr int kToolTimeout = 5000;
 constexpr int kPollInterval = 20;
+// How long the screen is watched for a change that should not come.
+constexpr int kQuietTime = 300;
 
 QString Rgb(QRgb c) {
     return QString("(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
@@ -113,9 +132,10 @@ QImage Field(QRgb pen, const QImage& earth) {
     return canvas;
 }
 
-// Satellite 1 left alone from the launch point, worked out independently in the program's
-// arithmetic (extended reals rounded at every operation, the distance kept as a single): one
-// canvas pixel per tick, ending with the tick that brings it inside the Earth.
+// A satellite left alone from the launch point with the velocity (vx, vy), worked out
+// independently in the program's arithmetic (extended reals rounded at every operation, the
+// distance kept as a single): one canvas pixel per tick, ending with the tick that brings it
+// inside the Earth.
 struct Flight {
     std::vector<QPoint> pixels;
     long double x = 0, y = -20;
@@ -123,9 +143,8 @@ struct Flight {
 
 static_assert(LDBL_MANT_DIG == 64, "the reference flight needs 80-bit extended long double");
 
-Flight UnsteeredFlight() {
+Flight FlightFrom(long double vx, long double vy) {
     Flight f;
-    long double vx = 40, vy = -80;
     const double dt = 0.005;
     const int gm = 100000;
     for (int tick = 1; tick <= 100000; ++tick) {
@@ -144,6 +163,23 @@ Flight UnsteeredFlight() {
         }
     }
     return f;
+}
+
+// The launch velocity after thrusts to the right, to the left, upwards and downwards.
+Flight SteeredFlight(int rights, int lefts, int ups, int downs) {
+    return FlightFrom(40 + rights - lefts, -80 - ups + downs);
+}
+
+// The orbit view once satellite k has flown `flight` from the launch point over the field drawn
+// with `pen`. The slots still waiting are plotted on the launch point on every tick after it, so
+// the pixel there has the colour of the last of them.
+QImage FlownView(QRgb pen, const QImage& earth, const Flight& flight, int k) {
+    QImage view = Field(pen, earth);
+    for (const QPoint& p : flight.pixels) {
+        view.setPixel(p, kSatellite[k]);
+    }
+    view.setPixel(kLaunchPixel, kSatellite[k == 3 ? 2 : 3]);
+    return view;
 }
 
 // --- Comparing the screen with what it should show --------------------------------------------
@@ -173,8 +209,9 @@ QString CompareCanvas(const QImage& shot, const QImage& expected, const QList<QR
 }
 
 // A satellite or crash marker: a circle filling `box` with a black outline and `fill` inside. The
-// outline touches the middle of each side of the box, which fixes the box's place and size.
-QString CheckMarker(const QImage& shot, const QRect& box, QRgb fill) {
+// outline touches the middle of each side of the box, which fixes the box's place and size. The
+// fill is looked at in the centre, or `off` from it where something lies over the centre.
+QString CheckMarker(const QImage& shot, const QRect& box, QRgb fill, QPoint off = {}) {
     const QPoint c = box.center();
     const QPoint sides[] = {
         {box.left(), c.y()}, {box.right(), c.y()}, {c.x(), box.top()}, {c.x(), box.bottom()}};
@@ -190,11 +227,11 @@ QString CheckMarker(const QImage& shot, const QRect& box, QRgb fill) {
                 .arg(Rgb(shot.pixel(p)));
         }
     }
-    if ((shot.pixel(c) & RGB_MASK) != fill) {
-        return QString("marker at (%1,%2): centre shows %3, not %4")
+    if ((shot.pixel(c + off) & RGB_MASK) != fill) {
+        return QString("marker at (%1,%2): inside shows %3, not %4")
             .arg(box.left())
             .arg(box.top())
-            .arg(Rgb(shot.pixel(c)), Rgb(fill));
+            .arg(Rgb(shot.pixel(c + off)), Rgb(fill));
     }
     return {};
 }
@@ -209,6 +246,65 @@ bool Shows(const QImage& shot, const QRect& box, QRgb colour) {
         }
     }
     return false;
+}
+
+// Satellite k crashed at canvas pixel `p`: the crash marker is centred there, and so is the
+// satellite's marker, which lies under the crash marker for satellite 1 and in front of it for
+// satellites 2 and 3.
+QString CheckCrash(const QImage& shot, const QPoint& p, int k) {
+    const QRect satellite = SatelliteMarker(p);
+    if (k == 1) {
+        const QString wrong = CheckMarker(shot, CrashMarker(p), kRed);
+        if (!wrong.isEmpty()) {
+            return wrong;
+        }
+        return Shows(shot, satellite, kYellow) || Shows(shot, satellite, kBlack)
+                   ? QString("satellite 1 shows in front of the crash marker")
+                   : QString();
+    }
+    const QString wrong = CheckMarker(shot, CrashMarker(p), kRed, QPoint(-5, 0));
+    return wrong.isEmpty() ? CheckMarker(shot, satellite, kSatellite[k]) : wrong;
+}
+
+// The length of a gauge's bar: the pixels of its middle row that show the bar's clear blue.
+int BarLength(const QImage& shot, const QRect& gauge) {
+    int n = 0;
+    for (int x = gauge.left(); x <= gauge.right(); ++x) {
+        const QRgb c = shot.pixel(x, gauge.center().y());
+        n += qBlue(c) - qRed(c) > 60;
+    }
+    return n;
+}
+
+// The three gauges show the fuel `levels` of 30: a full gauge's bar fills the gauge, any other is
+// shorter than each full one, and every bar is as long as its share of the gauge's width, give
+// or take the style's rounding and borders.
+QString CheckFuel(const QImage& shot, const std::array<int, 3>& levels) {
+    std::array<int, 3> length{};
+    int fullest = 0;
+    for (int i = 0; i < 3; ++i) {
+        length[i] = BarLength(shot, InPanel(kGauges[i]));
+        if (levels[i] == 30) {
+            fullest = std::max(fullest, length[i]);
+        }
+    }
+    QString wrong;
+    for (int i = 0; i < 3; ++i) {
+        const double share = kGauges[i].width() * levels[i] / 30.0;
+        const bool shorter = levels[i] == 30 || length[i] < fullest;
+        if (std::abs(length[i] - share) > 1.5 || !shorter) {
+            wrong += QString(
+                         " gauge %1 shows a bar of %2 pixels for %3 of 30 (gauges' bars: %4, "
+                         "%5, %6);")
+                         .arg(i + 1)
+                         .arg(length[i])
+                         .arg(levels[i])
+                         .arg(length[0])
+                         .arg(length[1])
+                         .arg(length[2]);
+        }
+    }
+    return wrong;
 }
 
 // `part` of `picture` shown unchanged with its top-left corner at `at`.
@@ -342,6 +438,9 @@ private slots:
 
     void startupScene();
     void unsteeredFlightByClicks();
+    void steeredFlightByClicks();
+    void keysWithNothingSelected();
+    void keyboardFlight();
     void closingTheWindowEndsTheProgram();
 
 private:
@@ -360,8 +459,17 @@ private:
     // check said of the last shot (empty when it passed) and leaves that shot in `last`.
     QString waitForScreen(const std::function<QString(const QImage&)>& check, int timeout,
                           QImage* last = nullptr);
+    // Takes shots for `time` ms; says where the first one that differs from `before` does.
+    QString watchUnchanged(const QImage& before, int time);
+    // Waits for the scene as the program opens it, and leaves the last shot in `last`.
+    QString waitForStartupScene(QImage* last = nullptr);
+    // Waits for satellite k's `flight` from the launch point to end in its crash, with the trail
+    // drawn over the field outlined with `pen`.
+    QString waitForCrash(const Flight& flight, int k, QRgb pen, QImage* last);
     // Clicks "Sat 1" and "Start" and waits for the unsteered flight to end in its crash.
     QString flyToCrash(QImage* last);
+    // Clicks radio button k at its indicator, where a person aims.
+    void clickRadio(int k);
 
     QProcess program_;
     quint32 window_ = 0;
@@ -380,7 +488,7 @@ void TestE2E::initTestCase() {
     QCOMPARE(logo_.size(), QSize(46, 45));
 
     // The reference flight must be the documented one before the screen is held against it.
-    flight_ = UnsteeredFlight();
+    flight_ = SteeredFlight(0, 0, 0, 0);
     QCOMPARE(flight_.pixels.size(), std::size_t{1235});
     QVERIFY(std::abs(flight_.x - 19.86134L) < 1e-5L && std::abs(flight_.y + 1.31337L) < 1e-5L);
     QCOMPARE(flight_.pixels.front(), kLaunchPixel);
@@ -511,26 +619,75 @@ QString TestE2E::waitForScreen(const std::function<QString(const QImage&)>& chec
     return verdict;
 }
 
-QString TestE2E::flyToCrash(QImage* last) {
-    // The radio button is clicked near its indicator, where a person aims.
-    click(InPanel(kSat1Rad).topLeft() + QPoint(8, 8));
-    click(InPanel(kComStart).center());
+void TestE2E::clickRadio(int k) {
+    const QRect radios[] = {kSat1Rad, kSat2Rad, kSat3Rad};
+    click(InPanel(radios[k - 1]).topLeft() + QPoint(8, 8));
+}
 
+QString TestE2E::waitForStartupScene(QImage* last) {
+    // The orbit view: black outline, navy inside, the Earth, white last column and row. The
+    // three markers lie on the launch point, satellite 3's red in front. And the logo.
+    const QImage field = Field(kBlack, earth_);
+    return waitForScreen(
+        [&](const QImage& shot) {
+            QString wrong = CompareCanvas(shot, field, {kLaunchMarker});
+            if (wrong.isEmpty()) {
+                wrong = CheckMarker(shot, kLaunchMarker, kRed);
+            }
+            if (wrong.isEmpty()) {
+                wrong =
+                    CheckPicture(shot, kLogo.topLeft(), logo_, kLogo.translated(-kLogo.topLeft()));
+            }
+            return wrong;
+        },
+        kPictureTimeout, last);
+}
+
+QString TestE2E::waitForCrash(const Flight& flight, int k, QRgb pen, QImage* last) {
     // The flight ends when the crash marker appears; by then the whole trail has been plotted.
-    QImage expected = Field(kBlack, earth_);
-    for (const QPoint& p : flight_.pixels) {
-        expected.setPixel(p, kYellow);
-    }
-    expected.setPixel(kLaunchPixel, kRed);  // slots 2 and 3, plotted after 1 on every tick
+    // The markers of the slots still waiting stay on the launch point, the last one in front.
+    const QImage expected = FlownView(pen, earth_, flight, k);
+    const QPoint end = flight.pixels.back();
     return waitForScreen(
         [&](const QImage& s) {
-            QString wrong = CheckMarker(s, kCrashMarker, kRed);
+            QString wrong = CheckCrash(s, end, k);
             if (wrong.isEmpty()) {
-                wrong = CompareCanvas(s, expected, {kLaunchMarker, kCrashMarker});
+                wrong = CompareCanvas(s, expected, {kLaunchMarker, CrashMarker(end)});
+            }
+            if (wrong.isEmpty()) {
+                wrong = CheckMarker(s, kLaunchMarker, kSatellite[k == 3 ? 2 : 3]);
             }
             return wrong;
         },
         kFlightTimeout, last);
+}
+
+QString TestE2E::watchUnchanged(const QImage& before, int time) {
+    const QDeadlineTimer deadline(time);
+    while (!deadline.hasExpired()) {
+        const QImage s = shot();
+        if (s != before) {
+            for (int y = 0; y < s.height() && y < before.height(); ++y) {
+                for (int x = 0; x < s.width() && x < before.width(); ++x) {
+                    if (s.pixel(x, y) != before.pixel(x, y)) {
+                        return QString("the window changed at (%1,%2), which shows %3, not %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Rgb(s.pixel(x, y)), Rgb(before.pixel(x, y)));
+                    }
+                }
+            }
+            return "the screen could not be read";
+        }
+        QTest::qWait(kPollInterval);
+    }
+    return {};
+}
+
+QString TestE2E::flyToCrash(QImage* last) {
+    clickRadio(1);
+    click(InPanel(kComStart).center());
+    return waitForCrash(flight_, 1, kBlack, last);
 }
 
 // --- The tests --------------------------------------------------------------------------------
@@ -547,23 +704,9 @@ void TestE2E::startupScene() {
     QCOMPARE(origin_, screen.topLeft() + QPoint((screen.width() - kWindowSize.width()) / 2,
                                                 (screen.height() - kWindowSize.height()) / 2));
 
-    // The orbit view: black outline, navy inside, the Earth, white last column and row. The
-    // three markers lie on the launch point, satellite 3's red in front.
-    const QImage field = Field(kBlack, earth_);
+    // The orbit view with the markers on the launch point, and the logo.
     QImage s;
-    const QString scene = waitForScreen(
-        [&](const QImage& shot) {
-            QString wrong = CompareCanvas(shot, field, {kLaunchMarker});
-            if (wrong.isEmpty()) {
-                wrong = CheckMarker(shot, kLaunchMarker, kRed);
-            }
-            if (wrong.isEmpty()) {
-                wrong =
-                    CheckPicture(shot, kLogo.topLeft(), logo_, kLogo.translated(-kLogo.topLeft()));
-            }
-            return wrong;
-        },
-        kPictureTimeout, &s);
+    const QString scene = waitForStartupScene(&s);
     QVERIFY2(scene.isEmpty(), qPrintable(scene));
     QVERIFY2(!Shows(s, kLaunchMarker, kYellow) && !Shows(s, kLaunchMarker, kLime),
              "satellite 1 or 2 shows in front of satellite 3");
@@ -593,10 +736,12 @@ void TestE2E::startupScene() {
     }
 
     // "No Sat" is written in the label, and no radio button is checked: their indicators look
-    // alike.
+    // alike. Every gauge is full.
     QVERIFY2(DarkPixels(s, InPanel(kLabel)) > 20, "the label shows no text");
     QCOMPARE(Indicator(s, InPanel(kSat1Rad)), Indicator(s, InPanel(kSat2Rad)));
     QCOMPARE(Indicator(s, InPanel(kSat3Rad)), Indicator(s, InPanel(kSat2Rad)));
+    const QString fuel = CheckFuel(s, {30, 30, 30});
+    QVERIFY2(fuel.isEmpty(), qPrintable(fuel));
 }
 
 // Satellite 1 chosen and started by clicks, left alone until it crashes at the end of its first
@@ -639,9 +784,120 @@ void TestE2E::unsteeredFlightByClicks() {
     QVERIFY2(clean.isEmpty(), qPrintable(clean));
 }
 
+// Satellite 1 steered by clicks before its launch. A thrust while nothing is selected changes
+// nothing; once "Sat 1" is chosen, two thrusts to the right and one upwards give the waiting
+// satellite the launch velocity (42, -81), on which it flies a wider orbit and crashes further
+// on. The thrusts cost satellite 1 three units of fuel and the others none.
+void TestE2E::steeredFlightByClicks() {
+    const Flight steered = SteeredFlight(2, 0, 1, 0);
+    QCOMPARE(steered.pixels.size(), std::size_t{1608});
+    QCOMPARE(steered.pixels.back(), QPoint(336, 269));
+
+    click(InPanel(kComLeft).center());
+    clickRadio(1);
+    click(InPanel(kComRight).center());
+    click(InPanel(kComRight).center());
+    click(InPanel(kComUp).center());
+    click(InPanel(kComStart).center());
+
+    QImage s;
+    const QString crashed = waitForCrash(steered, 1, kBlack, &s);
+    QVERIFY2(crashed.isEmpty(), qPrintable(crashed));
+
+    const QString fuel = CheckFuel(s, {27, 30, 30});
+    QVERIFY2(fuel.isEmpty(), qPrintable(fuel));
+}
+
+// The keyboard right after start-up, before any click. The focus is on the up arrow, so Enter
+// presses it, which changes nothing with no satellite selected. Tab walks the tab stops, leaving
+// out the unchecked radio buttons, so that five steps lead to "Efface orbites", which Enter
+// presses. A cursor key then moves to the control before it, the radio button of satellite 3,
+// and checks it; Enter, with no push button focused, presses "Start".
+void TestE2E::keysWithNothingSelected() {
+    QImage before;
+    const QString scene = waitForStartupScene(&before);
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
+
+    pressKeys({"Return"});
+    const QString quiet = watchUnchanged(before, kQuietTime);
+    QVERIFY2(quiet.isEmpty(), qPrintable(quiet));
+
+    pressKeys({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+    const QImage cleared = Field(kWhite, earth_);
+    QImage s;
+    const QString clean = waitForScreen(
+        [&](const QImage& shot) {
+            QString wrong = CompareCanvas(shot, cleared, {kLaunchMarker});
+            if (wrong.isEmpty()) {
+                wrong = CheckMarker(shot, kLaunchMarker, kRed);
+            }
+            return wrong;
+        },
+        kPictureTimeout, &s);
+    QVERIFY2(clean.isEmpty(), qPrintable(clean));
+    // Between the arrows and "Efface orbites" the panel is as it was: no radio button checked,
+    // "No Sat" in the label, every gauge full.
+    const QRect middle = InPanel(QRect(0, 80, 121, 120));
+    QVERIFY2(s.copy(middle) == before.copy(middle), "the panel changed");
+
+    pressKeys({"Up", "Return"});
+    const QString crashed = waitForCrash(flight_, 3, kWhite, &s);
+    QVERIFY2(crashed.isEmpty(), qPrintable(crashed));
+    QVERIFY(Indicator(s, InPanel(kSat3Rad)) != Indicator(s, InPanel(kSat2Rad)));
+    QCOMPARE(Indicator(s, InPanel(kSat1Rad)), Indicator(s, InPanel(kSat2Rad)));
+    QVERIFY(s.copy(InPanel(kLabel)) != before.copy(InPanel(kLabel)));
+}
+
+// Satellite 2 chosen by a click on "Sat2", which takes the focus, and started with Enter. After
+// its crash, Tab leads from the checked radio button past "Efface orbites" to
+// "Réinitialisation", which Enter presses. Shift+Tab leads back through the radio button and
+// "Start" to the arrows, where Enter thrusts the waiting satellite, and Tab on to "Start" again.
+void TestE2E::keyboardFlight() {
+    clickRadio(2);
+    pressKeys({"Return"});
+    QImage s;
+    QString wrong = waitForCrash(flight_, 2, kBlack, &s);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(Indicator(s, InPanel(kSat2Rad)) != Indicator(s, InPanel(kSat1Rad)));
+
+    // The reset: the trail and the crash marker go, the field gets a white outline and every
+    // marker is back on the launch point. The clock runs on and plots the slots there. The
+    // selection and the label stay.
+    pressKeys({"Tab", "Tab", "Return"});
+    const QImage reset = Field(kWhite, earth_);
+    QImage r;
+    wrong = waitForScreen(
+        [&](const QImage& shot) {
+            QString w = CompareCanvas(shot, reset, {kLaunchMarker});
+            if (w.isEmpty()) {
+                w = CheckMarker(shot, kLaunchMarker, kRed);
+            }
+            return w;
+        },
+        kPictureTimeout, &r);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    for (const QRect& radio : {kSat1Rad, kSat2Rad, kSat3Rad}) {
+        QCOMPARE(Indicator(r, InPanel(radio)), Indicator(s, InPanel(radio)));
+    }
+    QCOMPARE(r.copy(InPanel(kLabel)), s.copy(InPanel(kLabel)));
+
+    // Back from "Réinitialisation" past "Efface orbites", "Sat2" and "Start" to the right arrow,
+    // and on past the left and down arrows to the up arrow; then forwards past the down, left
+    // and right arrows to "Start".
+    pressKeys({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return", "shift+Tab",
+               "shift+Tab", "shift+Tab", "Return", "Tab", "Tab", "Tab", "Tab", "Return"});
+    const Flight steered = SteeredFlight(1, 0, 1, 0);
+    QCOMPARE(steered.pixels.back(), QPoint(336, 268));
+    wrong = waitForCrash(steered, 2, kWhite, &s);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    const QString fuel = CheckFuel(s, {30, 28, 30});
+    QVERIFY2(fuel.isEmpty(), qPrintable(fuel));
+}
+
 // Closing the window while a satellite flies ends the program at once, and normally.
 void TestE2E::closingTheWindowEndsTheProgram() {
-    click(InPanel(kSat1Rad).topLeft() + QPoint(8, 8));
+    clickRadio(1);
     click(InPanel(kComStart).center());
     // In flight once the trail leaves the launch marker.
     const QString flying = waitForScreen(
