@@ -12,8 +12,8 @@ using namespace toolkit;
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
     // The Earth's centre is the middle of the orbit canvas: 316.5 and 268.5 round to even.
-    cx = orbit::RoundToInt32(static_cast<Extended>(pic->Width()) / 2.0L);
-    cy = orbit::RoundToInt32(static_cast<Extended>(pic->Height()) / 2.0L);
+    cx = orbit::RoundToInt32(static_cast<Extended>(pic->Width()) / 2);
+    cy = orbit::RoundToInt32(static_cast<Extended>(pic->Height()) / 2);
 
     for (int k = 1; k <= 3; ++k) {
         actsat[k] = 0;

@@ -6,6 +6,9 @@
 namespace orbit {
 
 std::int32_t RoundToInt32(Extended value) {
+#if VOSTRELLE_SOFT_EXTENDED
+    return RoundToNearestInt32(value);
+#else
     // rint rounds in the current mode, which the program leaves at to-nearest, ties to even.
     const Extended rounded = std::rint(value);
     if (!(rounded >= -2147483648.0L)) {  // also NaN
@@ -15,6 +18,7 @@ std::int32_t RoundToInt32(Extended value) {
         return std::numeric_limits<std::int32_t>::max();
     }
     return static_cast<std::int32_t>(rounded);
+#endif
 }
 
 std::int32_t AddSaturated(std::int32_t a, std::int32_t b) {

@@ -1,7 +1,6 @@
 #include "orbit/step.h"
 
 #include <cfloat>
-#include <cmath>
 
 #include "orbit/state.h"
 
@@ -14,7 +13,7 @@ bool StepSatellite(int k) {
     const Extended g = gm;  // exact: an integer and a double enter with their own values
     const Extended h = dt;
 
-    const Extended r = std::sqrt(x * x + y * y);
+    const Extended r = Sqrt(x * x + y * y);
     const Extended r3 = r * (r * r);
     if (r3 == 0) {
         return true;  // at the centre: no pull to apply, stopped where it is
@@ -26,7 +25,7 @@ bool StepSatellite(int k) {
     const Extended nvy = ay * h + vy;
     const Extended nx = nvx * h + x;
     const Extended ny = nvy * h + y;
-    if (!(std::isfinite(nvx) && std::isfinite(nvy) && std::isfinite(nx) && std::isfinite(ny))) {
+    if (!(IsFinite(nvx) && IsFinite(nvy) && IsFinite(nx) && IsFinite(ny))) {
         return true;  // the kick left the range of reals: stopped where it is
     }
     axsat[k] = ax;
@@ -38,7 +37,7 @@ bool StepSatellite(int k) {
 
     // A satellite flung beyond the range of singles is stored at the largest single: far from any
     // crash, and a conversion that stays within the type.
-    const Extended d = std::sqrt(nx * nx + ny * ny);
+    const Extended d = Sqrt(nx * nx + ny * ny);
     distsat[k] = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
     return distsat[k] < 20.0f;
 }

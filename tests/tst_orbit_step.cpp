@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "orbit/state.h"
@@ -29,16 +30,45 @@ namespace {
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
-// The exact value, in a form that tells every bit (and the sign of a zero).
-QString Exact(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
-    return QString::fromLatin1(text);
+// The exact value, in a form that tells every bit (and the sign of a zero): hexadecimal floating
+// point as printf's %La shows an x87 long double, whichever type the build gives Extended.
+QString Exact(Extended value) {
+    return QString::fromStdString(orbit::ExactText(value));
 }
 QString Exact(float value) {
     char text[64];
     std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
     return QString::fromLatin1(text);
+}
+
+// significand · 2^exponent, exactly, for a significand with its top bit set and a normal result:
+// Ext(0xa32666666666666b, -59) is the x86 long double 0xa32666666666666bp-59L, written so that it
+// means the same with either type of Extended.
+Extended Ext(std::uint64_t significand, int exponent) {
+    orbit::ExtendedBytes bytes{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
+    }
+    const int field = exponent + 63 + 16383;  // the biased exponent of the top bit
+    bytes[8] = static_cast<std::uint8_t>(field);
+    bytes[9] = static_cast<std::uint8_t>(field >> 8);
+    return orbit::FromBytes(bytes);
+}
+
+Extended Magnitude(Extended value) {
+    return value < 0 ? -value : value;
+}
+
+// The value as computed at run time, out of the compiler's sight: a volatile copy for long double;
+// the software type's operations are out-of-line calls that the compiler does not work out.
+template <class Real>
+Real AtRunTime(Real value) {
+    if constexpr (std::is_class_v<Real>) {
+        return value;
+    } else {
+        volatile Real copy = value;
+        return copy;
+    }
 }
 
 // What "Start" does for satellite k, short of switching the clock on: the tests tick by hand.
@@ -93,9 +123,9 @@ QList<QPoint> ChangedPixels(testing::Program& program, const std::vector<TColor>
 // Position, velocity and acceleration finite, the distance a number (whether it may be infinite is
 // a test of its own: distanceBeyondTheRangeOfSinglesStaysFinite).
 bool StateIsFinite(int k) {
-    return std::isfinite(xsat[k]) && std::isfinite(ysat[k]) && std::isfinite(vxsat[k]) &&
-           std::isfinite(vysat[k]) && std::isfinite(axsat[k]) && std::isfinite(aysat[k]) &&
-           !std::isnan(distsat[k]);
+    using orbit::IsFinite;
+    return IsFinite(xsat[k]) && IsFinite(ysat[k]) && IsFinite(vxsat[k]) && IsFinite(vysat[k]) &&
+           IsFinite(axsat[k]) && IsFinite(aysat[k]) && !std::isnan(distsat[k]);
 }
 
 // Satellite 1 from the launch state, left alone until the tick on which it first crashes.
@@ -131,7 +161,8 @@ std::uint64_t StateHash() {
     for (int k = 1; k <= 3; ++k) {
         for (const Extended* value :
              {&xsat[k], &ysat[k], &vxsat[k], &vysat[k], &axsat[k], &aysat[k]}) {
-            hash.Add(value, 10);
+            const orbit::ExtendedBytes bytes = orbit::ToBytes(*value);
+            hash.Add(bytes.data(), bytes.size());
         }
         hash.Add(&distsat[k], sizeof(float));
         hash.Add(&actsat[k], sizeof(std::int32_t));
@@ -297,23 +328,25 @@ private slots:
 };
 
 void Test_orbit_step::extendedRealsKeepA64BitSignificand() {
-    // volatile keeps the compiler from working these out itself: it is the machine's arithmetic,
-    // at run time, that must be exact.
-    volatile Extended one = 1;
-    volatile Extended lastBit = std::ldexp(Extended{1}, -63);
-    volatile Extended halfLastBit = std::ldexp(Extended{1}, -64);
+    // It is the machine's arithmetic, at run time, that must be exact.
+    const Extended one = AtRunTime(Extended{1});
+    const Extended lastBit = AtRunTime(Extended{0x1p-63});
+    const Extended halfLastBit = AtRunTime(Extended{0x1p-64});
     const char* const why =
         " The exact results of the orbit tests need long double with a 64-bit significand, "
         "rounded to nearest with ties to even. Valgrind computes it with 53 bits, and so does a "
         "build with -mpc64: run these tests natively, without either.";
 
-    QVERIFY2(LDBL_MANT_DIG == 64 && std::numeric_limits<long double>::digits == 64,
-             qPrintable(QStringLiteral("long double has a %1-bit significand.%2")
-                            .arg(LDBL_MANT_DIG)
-                            .arg(QLatin1String(why))));
-    QVERIFY2(std::fegetround() == FE_TONEAREST,
-             qPrintable(
-                 QStringLiteral("the rounding mode is not to nearest.%1").arg(QLatin1String(why))));
+    if constexpr (std::is_same_v<Extended, long double>) {
+        QVERIFY2(LDBL_MANT_DIG == 64 && std::numeric_limits<long double>::digits == 64,
+                 qPrintable(QStringLiteral("long double has a %1-bit significand.%2")
+                                .arg(LDBL_MANT_DIG)
+                                .arg(QLatin1String(why))));
+        QVERIFY2(
+            std::fegetround() == FE_TONEAREST,
+            qPrintable(
+                QStringLiteral("the rounding mode is not to nearest.%1").arg(QLatin1String(why))));
+    }
     QVERIFY2(one + lastBit != one,
              qPrintable(QStringLiteral("1 + 2^-63 == 1 in long double at run time: the machine "
                                        "rounds long double to fewer than 64 bits.%1")
@@ -331,25 +364,25 @@ void Test_orbit_step::firstTickFromTheLaunchStateIsExact() {
     program.tick();
 
     // r = 20 and r³ = 8000: the pull is (0, 250); −x is −0, and so is the product with gm.
-    QCOMPARE(Exact(axsat[1]), Exact(-0.0L));
-    QCOMPARE(Exact(aysat[1]), Exact(250.0L));
-    QCOMPARE(Exact(vxsat[1]), Exact(40.0L));
+    QCOMPARE(Exact(axsat[1]), Exact(-Extended{0}));
+    QCOMPARE(Exact(aysat[1]), Exact(Extended{250}));
+    QCOMPARE(Exact(vxsat[1]), Exact(Extended{40}));
     // 250·dt exceeds 1.25 by the representation error of dt, and extended precision keeps it.
-    QCOMPARE(Exact(vysat[1]), Exact(-78.75L + std::ldexp(1.0L, -55)));
+    QCOMPARE(Exact(vysat[1]), Exact(Extended{-78.75} + Extended{0x1p-55}));
     const Extended expectedX = 40 * static_cast<Extended>(0.005);
-    QVERIFY(expectedX != 0.2L);
+    QVERIFY(expectedX != Ext(0xcccccccccccccccd, -66));  // the extended real nearest 0.2
     QCOMPARE(Exact(xsat[1]), Exact(expectedX));
-    QCOMPARE(Exact(ysat[1]), Exact(-0xa32666666666666bp-59L));  // ≈ −20.39375
-    QCOMPARE(Exact(distsat[1]), Exact(0x1.4650d2p+4f));         // ≈ 20.39473
+    QCOMPARE(Exact(ysat[1]), Exact(-Ext(0xa32666666666666b, -59)));  // ≈ −20.39375
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.4650d2p+4f));              // ≈ 20.39473
     QCOMPARE(actsat[1], 1);
     QVERIFY(!program.form().crashpic->Visible());
 
     // The waiting slots were not moved.
     for (int k = 2; k <= 3; ++k) {
-        QCOMPARE(Exact(xsat[k]), Exact(0.0L));
-        QCOMPARE(Exact(ysat[k]), Exact(-20.0L));
-        QCOMPARE(Exact(vxsat[k]), Exact(40.0L));
-        QCOMPARE(Exact(vysat[k]), Exact(-80.0L));
+        QCOMPARE(Exact(xsat[k]), Exact(Extended{0}));
+        QCOMPARE(Exact(ysat[k]), Exact(Extended{-20}));
+        QCOMPARE(Exact(vxsat[k]), Exact(Extended{40}));
+        QCOMPARE(Exact(vysat[k]), Exact(Extended{-80}));
         QCOMPARE(Exact(distsat[k]), Exact(20.0f));
         QCOMPARE(actsat[k], 0);
     }
@@ -410,11 +443,11 @@ void Test_orbit_step::unsteeredFlightRisesToItsApexAndCrashesOnTick1235() {
     program.tick();  // tick 1235
     QCOMPARE(actsat[1], 0);
     QCOMPARE(numcrash, 1);
-    QCOMPARE(Exact(distsat[1]), Exact(0x1.3e79b6p+4f));          // ≈ 19.9047146
-    QCOMPARE(Exact(xsat[1]), Exact(0x9ee405047a0b64c4p-59L));    // ≈ 19.86134
-    QCOMPARE(Exact(ysat[1]), Exact(-0xa81c7173a4e0e5c8p-63L));   // ≈ −1.31337
-    QCOMPARE(Exact(vxsat[1]), Exact(-0x983fd2446600d051p-57L));  // ≈ −76.06
-    QCOMPARE(Exact(vysat[1]), Exact(0xb540a92d5d277c5ep-58L));   // ≈ 45.31
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.3e79b6p+4f));               // ≈ 19.9047146
+    QCOMPARE(Exact(xsat[1]), Exact(Ext(0x9ee405047a0b64c4, -59)));    // ≈ 19.86134
+    QCOMPARE(Exact(ysat[1]), Exact(-Ext(0xa81c7173a4e0e5c8, -63)));   // ≈ −1.31337
+    QCOMPARE(Exact(vxsat[1]), Exact(-Ext(0x983fd2446600d051, -57)));  // ≈ −76.06
+    QCOMPARE(Exact(vysat[1]), Exact(Ext(0xb540a92d5d277c5e, -58)));   // ≈ 45.31
     // The crash marker's left and top are the crash pixel's canvas coordinates.
     QVERIFY(program.form().crashpic->Visible());
     QCOMPARE(MarkerAt(program.form().crashpic), QPoint(336, 267));
@@ -462,9 +495,9 @@ void Test_orbit_step::restartRightAfterTheCrashCrashesAgainAtOnce() {
     QVERIFY(!program.form().crashpic->Visible());
     program.tick();
 
-    QCOMPARE(Exact(xsat[1]), Exact(0x9bcb9bc6239859f3p-59L));   // ≈ 19.4744
-    QCOMPARE(Exact(ysat[1]), Exact(-0x8b0eb1c954b91f57p-63L));  // ≈ −1.0864
-    QCOMPARE(Exact(distsat[1]), Exact(0x1.38133cp+4f));         // ≈ 19.5046959
+    QCOMPARE(Exact(xsat[1]), Exact(Ext(0x9bcb9bc6239859f3, -59)));   // ≈ 19.4744
+    QCOMPARE(Exact(ysat[1]), Exact(-Ext(0x8b0eb1c954b91f57, -63)));  // ≈ −1.0864
+    QCOMPARE(Exact(distsat[1]), Exact(0x1.38133cp+4f));              // ≈ 19.5046959
     QCOMPARE(actsat[1], 0);
     QVERIFY(program.form().crashpic->Visible());
     QCOMPARE(MarkerAt(program.form().crashpic), QPoint(335, 267));
@@ -479,16 +512,18 @@ void Test_orbit_step::crashTestIsOnTheStoredSingleDistance_data() {
     QTest::addColumn<bool>("crashes");
 
     constexpr float below20 = 20 - 0x1p-19f;  // the largest single below 20
-    constexpr Extended tie = 20 - 0x1p-20L;   // halfway between it and 20
-    constexpr Extended tiny = 0x1p-40L;
-    static_assert(below20 == 19.9999980926513671875f && tie == 19.99999904632568359375L);
+    constexpr double tie = 20 - 0x1p-20;      // halfway between it and 20
+    constexpr double tiny = 0x1p-40;          // tie ± tiny are doubles too
+    static_assert(below20 == 19.9999980926513671875f && tie == 19.99999904632568359375);
 
     QTest::newRow("exactly 20") << Extended{12} << Extended{-16} << 20.0f << false;
     QTest::newRow("largest single below 20")
         << static_cast<Extended>(below20) << Extended{0} << below20 << true;
-    QTest::newRow("20 - 2^-20 rounds to 20, ties to even") << tie << Extended{0} << 20.0f << false;
-    QTest::newRow("just below 20 - 2^-20") << tie - tiny << Extended{0} << below20 << true;
-    QTest::newRow("just above 20 - 2^-20") << Extended{0} << tie + tiny << 20.0f << false;
+    QTest::newRow("20 - 2^-20 rounds to 20, ties to even")
+        << Extended{tie} << Extended{0} << 20.0f << false;
+    QTest::newRow("just below 20 - 2^-20")
+        << Extended{tie - tiny} << Extended{0} << below20 << true;
+    QTest::newRow("just above 20 - 2^-20") << Extended{0} << Extended{tie + tiny} << 20.0f << false;
 }
 
 void Test_orbit_step::crashTestIsOnTheStoredSingleDistance() {
@@ -587,9 +622,9 @@ void Test_orbit_step::tickWithNothingInFlightRedrawsEverySlot() {
     }
     for (int k = 1; k <= 3; ++k) {
         QCOMPARE(actsat[k], 0);
-        QCOMPARE(Exact(xsat[k]), Exact(0.0L));
-        QCOMPARE(Exact(vxsat[k]), Exact(40.0L));
-        QCOMPARE(Exact(vysat[k]), Exact(-80.0L));
+        QCOMPARE(Exact(xsat[k]), Exact(Extended{0}));
+        QCOMPARE(Exact(vxsat[k]), Exact(Extended{40}));
+        QCOMPARE(Exact(vysat[k]), Exact(Extended{-80}));
     }
     QVERIFY(!program.form().crashpic->Visible());
 }
@@ -671,13 +706,14 @@ void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs_data() {
     QTest::newRow("exactly at the centre") << Extended{0} << Extended{0} << QPoint(316, 268);
     QTest::newRow("at the centre, negative zeros")
         << -Extended{0} << -Extended{0} << QPoint(316, 268);
-    // r³ below the smallest extended real, which is about 3.6e-4951.
-    QTest::newRow("r³ underflows, on the x axis")
-        << Extended{1e-2000L} << Extended{0} << QPoint(316, 268);
-    QTest::newRow("r³ underflows, on the y axis")
-        << Extended{0} << Extended{-1e-1660L} << QPoint(316, 268);
-    QTest::newRow("r³ underflows, on a diagonal")
-        << Extended{1e-1700L} << Extended{-1e-1700L} << QPoint(316, 268);
+    // r³ below the smallest extended real, which is about 3.6e-4951; the extended reals nearest
+    // 1e-2000, 1e-1660 and 1e-1700.
+    const Extended e2000 = Ext(0x8d6ab6b8952ebf81, -6707);
+    const Extended e1660 = Ext(0xc1ed0ed498f7c54d, -5578);
+    const Extended e1700 = Ext(0xd32aae575915d9e0, -5711);
+    QTest::newRow("r³ underflows, on the x axis") << e2000 << Extended{0} << QPoint(316, 268);
+    QTest::newRow("r³ underflows, on the y axis") << Extended{0} << -e1660 << QPoint(316, 268);
+    QTest::newRow("r³ underflows, on a diagonal") << e1700 << -e1700 << QPoint(316, 268);
 }
 
 void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs() {
@@ -698,8 +734,8 @@ void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs() {
         QCOMPARE(numcrash, 1);
         QCOMPARE(Exact(xsat[1]), Exact(x));
         QCOMPARE(Exact(ysat[1]), Exact(y));
-        QCOMPARE(Exact(vxsat[1]), Exact(40.0L));
-        QCOMPARE(Exact(vysat[1]), Exact(-80.0L));
+        QCOMPARE(Exact(vxsat[1]), Exact(Extended{40}));
+        QCOMPARE(Exact(vysat[1]), Exact(Extended{-80}));
         QVERIFY(StateIsFinite(1));
         QVERIFY(program.form().crashpic->Visible());
         QCOMPARE(MarkerAt(program.form().crashpic), pixel);
@@ -716,14 +752,15 @@ void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates_data() {
     // 1e-1500 from the centre the pull is about 1e3005: one step flings the satellite some
     // 1e3000 pixels away, through the centre, far beyond the 32-bit canvas coordinates. The
     // marker's left and top saturate as they are formed (pixel, − 2, + 8).
+    const Extended e1500 = Ext(0x89efad01750d64bd, -5046);  // the extended real nearest 1e-1500
     QTest::newRow("below the centre, flung upwards")
-        << Extended{0} << Extended{1e-1500L} << QPoint(322, kMin32 + 8);
+        << Extended{0} << e1500 << QPoint(322, kMin32 + 8);
     QTest::newRow("above the centre, flung downwards")
-        << Extended{0} << Extended{-1e-1500L} << QPoint(322, kMax32);
+        << Extended{0} << -e1500 << QPoint(322, kMax32);
     QTest::newRow("right of the centre, flung to the left")
-        << Extended{1e-1500L} << Extended{0} << QPoint(kMin32 + 8, 274);
+        << e1500 << Extended{0} << QPoint(kMin32 + 8, 274);
     QTest::newRow("left of the centre, flung to the right")
-        << Extended{-1e-1500L} << Extended{0} << QPoint(kMax32, 274);
+        << -e1500 << Extended{0} << QPoint(kMax32, 274);
 }
 
 void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates() {
@@ -740,7 +777,8 @@ void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates() {
         program.tick();
         QVERIFY2(actsat[1] == 1, qPrintable(QStringLiteral("stopped on tick %1").arg(tick)));
         QVERIFY2(StateIsFinite(1), qPrintable(QStringLiteral("tick %1").arg(tick)));
-        QVERIFY(std::fabs(xsat[1]) > 1e2999L || std::fabs(ysat[1]) > 1e2999L);
+        const Extended far = Ext(0xb05b70a9d00e25dc, 9899);  // the extended real nearest 1e2999
+        QVERIFY(Magnitude(xsat[1]) > far || Magnitude(ysat[1]) > far);
         QCOMPARE(MarkerAt(program.form().sat1), marker);
     }
     // No trail pixel anywhere on the canvas; only the launch pixel is drawn, by slots 2 and 3.
@@ -755,7 +793,7 @@ void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs() {
     testing::ErrorBoxes errors;
     // The largest extended real as position and velocity: the pull is −inf/inf and the next
     // position would overflow. Only a state set by hand gets here.
-    const Extended huge = std::numeric_limits<Extended>::max();
+    const Extended huge = Ext(0xffffffffffffffff, 16320);  // the largest extended real
     Place(1, 0, huge, 0, huge);
     axsat[1] = 0;
     aysat[1] = 0;
@@ -763,15 +801,15 @@ void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs() {
     program.tick();
 
     QCOMPARE(actsat[1], 0);
-    QCOMPARE(Exact(xsat[1]), Exact(0.0L));
+    QCOMPARE(Exact(xsat[1]), Exact(Extended{0}));
     QCOMPARE(Exact(ysat[1]), Exact(huge));
-    QCOMPARE(Exact(vxsat[1]), Exact(0.0L));
+    QCOMPARE(Exact(vxsat[1]), Exact(Extended{0}));
     QCOMPARE(Exact(vysat[1]), Exact(huge));
     QVERIFY(program.form().crashpic->Visible());
     QCOMPARE(MarkerAt(program.form().crashpic), QPoint(316, kMax32));
     QCOMPARE(MarkerAt(program.form().sat1), QPoint(322, kMax32));
     // The accelerations of a step that could not be taken are not kept either.
-    QVERIFY2(std::isfinite(axsat[1]) && std::isfinite(aysat[1]),
+    QVERIFY2(orbit::IsFinite(axsat[1]) && orbit::IsFinite(aysat[1]),
              qPrintable(Exact(axsat[1]) + QLatin1String(", ") + Exact(aysat[1])));
     program.refresh();
     QCOMPARE(errors.boxes.size(), std::size_t{0});
@@ -780,7 +818,8 @@ void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs() {
 void Test_orbit_step::distanceBeyondTheRangeOfSinglesStaysFinite() {
     testing::Program program;
     gm = 0;
-    Place(1, 1e39L, 0, 0, 0);  // beyond the largest single, about 3.4e38
+    // The extended real nearest 1e39, beyond the largest single, about 3.4e38.
+    Place(1, Ext(0xbc143fa4e250eb31, 66), 0, 0, 0);
     Start(program, 1);
     program.tick();
 
@@ -796,16 +835,16 @@ void Test_orbit_step::restartedInsideTheEarthCrossesTheCentreHarmlessly_data() {
 
     QTest::newRow("straight through the centre")
         << Extended{0} << Extended{-10} << Extended{0} << Extended{100};
-    QTest::newRow("grazing the centre")
-        << Extended{1e-9L} << Extended{-10} << Extended{0} << Extended{100};
+    QTest::newRow("grazing the centre")  // 1e-9 from the axis
+        << Ext(0x89705f4136b4a597, -93) << Extended{-10} << Extended{0} << Extended{100};
     // The first step ends some 7e-17 from the centre; the next flings it away at about 1e35.
     QTest::newRow("landing next to the centre")
         << Extended{0} << Extended{-1} << Extended{0} << Extended{-300};
     QTest::newRow("slowly, from the edge")
-        << Extended{0} << Extended{-19.5L} << Extended{0} << Extended{1};
+        << Extended{0} << Extended{-19.5} << Extended{0} << Extended{1};
     QTest::newRow("from the crash of the unsteered flight")
-        << 0x9ee405047a0b64c4p-59L << -0xa81c7173a4e0e5c8p-63L << -0x983fd2446600d051p-57L
-        << 0xb540a92d5d277c5ep-58L;
+        << Ext(0x9ee405047a0b64c4, -59) << -Ext(0xa81c7173a4e0e5c8, -63)
+        << -Ext(0x983fd2446600d051, -57) << Ext(0xb540a92d5d277c5e, -58);
 }
 
 void Test_orbit_step::restartedInsideTheEarthCrossesTheCentreHarmlessly() {

@@ -11,10 +11,12 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests run the real program in an X server, drive it with xdotool and read the
     # screen back; the pictures' checker and generator are small Python scripts.
+    # The simulation's tests are also cross-built for aarch64 and run under qemu there.
     # Packaging tests build the Debian package (dpkg-dev and file work out its dependencies) and
     # validate the desktop entry and the AppStream metadata.
     packages+=(xvfb xauth xdotool x11-utils libxcb1-dev python3 clang-format
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file
+               g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()
