@@ -58,11 +58,11 @@ public:
 #ifdef __linux__
         if (fd_ >= 0) {
             const long ns = static_cast<long>(milliseconds) * 1000000L;
-            itimerspec spec{};
-            spec.it_interval.tv_sec = ns / 1000000000L;
-            spec.it_interval.tv_nsec = ns % 1000000000L;
-            spec.it_value = spec.it_interval;
-            timerfd_settime(fd_, 0, &spec, nullptr);
+            itimerspec period{};
+            period.it_interval.tv_sec = ns / 1000000000L;
+            period.it_interval.tv_nsec = ns % 1000000000L;
+            period.it_value = period.it_interval;
+            timerfd_settime(fd_, 0, &period, nullptr);
             notifier_->setEnabled(true);
             return;
         }
