@@ -18,6 +18,13 @@ int handlerDepth = 0;
 
 TApplication::TApplication(int& argc, char** argv) {
     if (!QApplication::instance()) {
+        // Before it paints over an area it sent the X server through shared memory, Qt's X11
+        // backing store waits for the server to be done with it: a round trip in nearly every frame
+        // that makes the clock late. The window's repaints are a few small rectangles, which go
+        // cheaper through the connection itself.
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+            qputenv("QT_XCB_NO_MITSHM", "1");
+        }
         ownApp_ = std::make_unique<QApplication>(argc, argv);
     }
     Application = this;

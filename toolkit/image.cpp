@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 namespace toolkit {
 
 struct TImage::Picture {
     QImage image;
     std::unique_ptr<TCanvas> canvas;
-    QRegion dirty;  // painted since the widget was last told
+    std::vector<QRect> dirty;  // painted since the widget was last told
 };
 
 class TImage::View : public QWidget {
@@ -58,7 +59,7 @@ TCanvas* TImage::Canvas() {
         picture_->image.fill(Qt::white);
         picture_->canvas = std::make_unique<TCanvas>(picture_->image,
                                                      [this](const QRect& area) { Painted(area); });
-        picture_->dirty = QRegion(picture_->image.rect());
+        picture_->dirty.assign(1, picture_->image.rect());
         if (autoSize_) {
             SetBounds(Left(), Top(), picture_->image.width(), picture_->image.height());
         }
@@ -74,18 +75,36 @@ void TImage::SetAutoSize(bool on) {
     }
 }
 
+// Areas painted close together become one rectangle: a satellite's pixels of one frame are a few
+// neighbours, so a frame's changes stay a handful of small rectangles at the cost of a few
+// comparisons per pixel, instead of a region that grows by one rectangle per pixel.
 void TImage::Painted(const QRect& area) {
-    if (picture_->dirty.isEmpty()) {
+    constexpr int kNear = 8;
+    constexpr std::size_t kMost = 16;
+    auto& dirty = picture_->dirty;
+    if (dirty.empty()) {
         Changed();
     }
-    picture_->dirty += area;
+    for (QRect& r : dirty) {
+        if (r.adjusted(-kNear, -kNear, kNear, kNear).intersects(area)) {
+            r |= area;
+            return;
+        }
+    }
+    if (dirty.size() < kMost) {
+        dirty.push_back(area);
+    } else {
+        dirty.back() |= area;
+    }
 }
 
 void TImage::Sync() {
     TControl::Sync();
-    if (picture_ && !picture_->dirty.isEmpty()) {
-        Widget()->update(picture_->dirty);
-        picture_->dirty = QRegion();
+    if (picture_ && !picture_->dirty.empty()) {
+        for (const QRect& r : picture_->dirty) {
+            Widget()->update(r);
+        }
+        picture_->dirty.clear();
     }
 }
 

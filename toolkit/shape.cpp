@@ -1,5 +1,6 @@
 #include "toolkit/shape.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -15,22 +16,32 @@ public:
     }
 
 protected:
+    // The circle is drawn pixel by pixel once into a picture of the box, transparent outside the
+    // circle, and the picture is what each repaint copies; it is drawn again only when the box's
+    // size or the fill colour changes.
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QColor fill = ToQColor(owner_->brushColor_, palette());
-        const QColor outline = Qt::black;
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x) {
-                if (owner_->Covers(x, y)) {
-                    painter.setPen(owner_->OnOutline(x, y) ? outline : fill);
-                    painter.drawPoint(x, y);
+        const QRgb fill = ToQColor(owner_->brushColor_, palette()).rgba();
+        if (shown_.size() != size() || fill != shownFill_) {
+            shown_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            shown_.fill(Qt::transparent);
+            for (int y = 0; y < height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+                for (int x = 0; x < width(); ++x) {
+                    if (owner_->Covers(x, y)) {
+                        line[x] = owner_->OnOutline(x, y) ? qRgb(0, 0, 0) : fill;
+                    }
                 }
             }
+            shownFill_ = fill;
         }
+        QPainter painter(this);
+        painter.drawImage(0, 0, shown_);
     }
 
 private:
     TShape* owner_;
+    QImage shown_;
+    QRgb shownFill_ = 0;
 };
 
 TShape::TShape(TWinControl* parent, std::string name)

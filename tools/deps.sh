@@ -8,6 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation
 )
+if [[ "${1:-}" == "--bench" ]]; then
+    packages+=(xvfb)  # the benchmarks run the window in a private X server
+fi
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests run the real program in an X server, drive it with xdotool and read the
     # screen back; the pictures' checker and generator are small Python scripts.
