@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,5 +83,31 @@ public:
 private:
     QTimer timer_;
 };
+
+// The seed of a randomised test: VOSTRELLE_SEED when it is set (decimal, or hexadecimal with 0x),
+// else a fresh one. False when the variable holds no number.
+inline bool SeedFromEnvironment(quint64& seed) {
+    const QString text = qEnvironmentVariable("VOSTRELLE_SEED");
+    if (text.isEmpty()) {
+        std::random_device device;
+        seed = (static_cast<quint64>(device()) << 32) ^ device();
+        return true;
+    }
+    bool ok = false;
+    seed = text.toULongLong(&ok, 0);
+    return ok;
+}
+
+// A count that the environment variable `name` may set; `count` keeps its default when it is
+// unset. False when it holds no positive number.
+inline bool CountFromEnvironment(const char* name, long long& count) {
+    const QString text = qEnvironmentVariable(name);
+    if (text.isEmpty()) {
+        return true;
+    }
+    bool ok = false;
+    count = text.toLongLong(&ok);
+    return ok && count > 0;
+}
 
 }  // namespace testing

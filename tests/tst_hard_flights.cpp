@@ -394,21 +394,11 @@ private slots:
     // an axis straight through it, from a hair's breadth off it, anywhere inside it aimed near
     // it, or started again where they are; random thrusts between the ticks.
     void restartsFromInsideTheEarthForAMillionTicks() {
-        bool ok = true;
         quint64 seed = 0;
-        const QString seedText = qEnvironmentVariable("VOSTRELLE_SEED");
-        if (seedText.isEmpty()) {
-            std::random_device device;
-            seed = (static_cast<quint64>(device()) << 32) ^ device();
-        } else {
-            seed = seedText.toULongLong(&ok, 0);
-            QVERIFY2(ok, "VOSTRELLE_SEED is not a number");
-        }
+        QVERIFY2(testing::SeedFromEnvironment(seed), "VOSTRELLE_SEED is not a number");
         long long ticks = kDefaultTicks;
-        if (const QString text = qEnvironmentVariable("VOSTRELLE_TICKS"); !text.isEmpty()) {
-            ticks = text.toLongLong(&ok);
-            QVERIFY2(ok && ticks > 0, "VOSTRELLE_TICKS is not a positive number");
-        }
+        QVERIFY2(testing::CountFromEnvironment("VOSTRELLE_TICKS", ticks),
+                 "VOSTRELLE_TICKS is not a positive number");
         qInfo("seed %llu, %lld ticks (replay with VOSTRELLE_SEED=%llu)", seed, ticks, seed);
 
         Program p;

@@ -771,21 +771,11 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void everyEventKeepsThePanelAndTheFlightsConsistent() {
-        bool ok = true;
         quint64 seed = 0;
-        const QString seedText = qEnvironmentVariable("VOSTRELLE_SEED");
-        if (seedText.isEmpty()) {
-            std::random_device device;
-            seed = (static_cast<quint64>(device()) << 32) ^ device();
-        } else {
-            seed = seedText.toULongLong(&ok, 0);
-            QVERIFY2(ok, "VOSTRELLE_SEED is not a number");
-        }
+        QVERIFY2(testing::SeedFromEnvironment(seed), "VOSTRELLE_SEED is not a number");
         long long events = kDefaultEvents;
-        if (const QString text = qEnvironmentVariable("VOSTRELLE_EVENTS"); !text.isEmpty()) {
-            events = text.toLongLong(&ok);
-            QVERIFY2(ok && events > 0, "VOSTRELLE_EVENTS is not a positive number");
-        }
+        QVERIFY2(testing::CountFromEnvironment("VOSTRELLE_EVENTS", events),
+                 "VOSTRELLE_EVENTS is not a positive number");
         qInfo("seed %llu, %lld events (replay with VOSTRELLE_SEED=%llu)", seed, events, seed);
 
         LinkCatcher links;
