@@ -20,6 +20,7 @@
 
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "tests/golden.h"
 #include "tests/program.h"
 
 using namespace Unit2;
@@ -138,20 +139,7 @@ void FlyUnsteeredToItsCrash(testing::Program& program) {
 
 // The golden trajectory ---------------------------------------------------------------------------
 
-// FNV-1a, 64 bits.
-class Fnv1a64 {
-public:
-    void Add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
+using golden::Fnv1a64;
 
 // The simulation state after a tick: for satellites 1, 2, 3 in turn, the 10 meaningful bytes of
 // xsat, ysat, vxsat, vysat, axsat and aysat (significand, then sign and exponent, little-endian;
@@ -170,40 +158,8 @@ std::uint64_t StateHash() {
     return hash.Value();
 }
 
-// What happens between two ticks, as the panel's commands would do it: a thrust changes one
-// velocity component of a satellite by 1, Start puts it in flight.
-enum class Command { Start, Up, Down, Left, Right };
-
-struct Action {
-    int from, to;  // done before each tick numbered from..to
-    Command command;
-    int k;
-};
-
-// Three satellites, thrusts while waiting and in flight, crashes, single restarts that crash again
-// at once, and Start pressed on every tick of a stretch so that a crashed satellite crosses the
-// Earth's inside, close to the centre, and comes out flying.
-constexpr Action kScenario[] = {
-    {1, 1, Command::Right, 2},  // satellite 2 waits with a changed launch velocity, (42, −80)
-    {1, 1, Command::Right, 2},
-    {1, 1, Command::Start, 1},
-    {150, 150, Command::Start, 2},
-    {300, 302, Command::Up, 1},
-    {500, 500, Command::Left, 3},
-    {500, 500, Command::Down, 3},
-    {500, 500, Command::Start, 3},
-    {800, 801, Command::Down, 2},
-    // Satellite 1 crashes on tick 1327, satellite 2 on 1533, satellite 3 on 1541.
-    {1400, 1404, Command::Right, 1},
-    {1400, 1500, Command::Start, 1},  // out again on tick 1469; crashes anew on 2261
-    {1600, 1600, Command::Start, 2},  // one step, and a crash at once
-    {1700, 1700, Command::Up, 3},
-    {1700, 1700, Command::Start, 3},  // likewise
-    {2300, 2302, Command::Right, 3},
-    {2300, 2500, Command::Start, 3},  // out again on tick 2370, and still flying at the end
-    {2350, 2350, Command::Up, 3},
-};
-constexpr int kGoldenTicks = 3000;
+using golden::Action;
+using golden::Command;
 
 void Apply(testing::Program& program, const Action& action) {
     switch (action.command) {
@@ -232,8 +188,8 @@ std::vector<std::uint64_t> RunGoldenScenario(testing::Program& program) {
         aysat[k] = 0;
     }
     std::vector<std::uint64_t> hashes;
-    for (int tick = 1; tick <= kGoldenTicks; ++tick) {
-        for (const Action& action : kScenario) {
+    for (int tick = 1; tick <= golden::kTicks; ++tick) {
+        for (const Action& action : golden::kScenario) {
             if (tick >= action.from && tick <= action.to) {
                 Apply(program, action);
             }
@@ -267,27 +223,6 @@ bool WriteGolden(const std::string& path, const std::vector<std::uint64_t>& hash
         std::fprintf(file, "%zu %016llx\n", i + 1, static_cast<unsigned long long>(hashes[i]));
     }
     return std::fclose(file) == 0;
-}
-
-// The hashes of the golden file, in tick order; false when it cannot be read.
-bool ReadGolden(const std::string& path, std::vector<std::uint64_t>& hashes) {
-    std::ifstream file(path);
-    if (!file) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        unsigned long tick = 0;
-        unsigned long long hash = 0;
-        if (std::sscanf(line.c_str(), "%lu %llx", &tick, &hash) != 2 || tick != hashes.size() + 1) {
-            return false;
-        }
-        hashes.push_back(hash);
-    }
-    return true;
 }
 
 }  // namespace
@@ -891,26 +826,26 @@ void Test_orbit_step::goldenTrajectory() {
                              .arg(QString::fromLocal8Bit(record))));
     }
 
-    std::vector<std::uint64_t> golden;
-    QVERIFY2(ReadGolden(VOSTRELLE_GOLDEN_TRAJECTORY, golden),
-             "cannot read " VOSTRELLE_GOLDEN_TRAJECTORY);
+    std::vector<std::uint64_t> recorded;
+    QVERIFY2(golden::Read(golden::Path(), recorded),
+             qPrintable("cannot read " + QString::fromStdString(golden::Path())));
     const QString hint = QStringLiteral(
                              "If the arithmetic was changed on purpose, check the new orbit and "
                              "record it again, from the top folder of the sources: %1")
                              .arg(QLatin1String(kRecordCommand));
-    for (std::size_t i = 0; i < hashes.size() && i < golden.size(); ++i) {
-        if (hashes[i] != golden[i]) {
+    for (std::size_t i = 0; i < hashes.size() && i < recorded.size(); ++i) {
+        if (hashes[i] != recorded[i]) {
             QFAIL(qPrintable(QStringLiteral("the state first differs after tick %1 (golden %2, "
                                             "now %3). %4")
                                  .arg(i + 1)
-                                 .arg(golden[i], 16, 16, QLatin1Char('0'))
+                                 .arg(recorded[i], 16, 16, QLatin1Char('0'))
                                  .arg(hashes[i], 16, 16, QLatin1Char('0'))
                                  .arg(hint)));
         }
     }
-    QVERIFY2(golden.size() == hashes.size(),
+    QVERIFY2(recorded.size() == hashes.size(),
              qPrintable(QStringLiteral("the golden file holds %1 ticks, the scenario runs %2. %3")
-                            .arg(golden.size())
+                            .arg(recorded.size())
                             .arg(hashes.size())
                             .arg(hint)));
 }

@@ -29,6 +29,7 @@
 #include "orbit/softext.h"
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "tests/golden.h"
 
 #ifndef VOSTRELLE_SOFTEXT_SELFTEST
 #include <QtTest>
@@ -50,20 +51,7 @@ constexpr int kTopField = 0x7ffe;  // the largest exponent field of a finite num
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
 
-// FNV-1a, 64 bits.
-class Fnv1a64 {
-public:
-    void Add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
+using golden::Fnv1a64;
 
 // A fixed stream of pseudo-random 64-bit words (SplitMix64): integer arithmetic only, the same on
 // every machine.
@@ -1197,26 +1185,8 @@ std::vector<Known> KnownCases() {
 // orbit step's golden test (tests/tst_orbit_step.cpp, goldenTrajectory) and the hash of the state
 // after every tick, as tests/golden/trajectory.txt holds them.
 
-enum class Command { Start, Up, Down, Left, Right };
-
-struct Action {
-    int from, to;  // done before each tick numbered from..to
-    Command command;
-    int k;
-};
-
-constexpr Action kScenario[] = {
-    {1, 1, Command::Right, 2},       {1, 1, Command::Right, 2},
-    {1, 1, Command::Start, 1},       {150, 150, Command::Start, 2},
-    {300, 302, Command::Up, 1},      {500, 500, Command::Left, 3},
-    {500, 500, Command::Down, 3},    {500, 500, Command::Start, 3},
-    {800, 801, Command::Down, 2},    {1400, 1404, Command::Right, 1},
-    {1400, 1500, Command::Start, 1}, {1600, 1600, Command::Start, 2},
-    {1700, 1700, Command::Up, 3},    {1700, 1700, Command::Start, 3},
-    {2300, 2302, Command::Right, 3}, {2300, 2500, Command::Start, 3},
-    {2350, 2350, Command::Up, 3},
-};
-constexpr int kGoldenTicks = 3000;
+using golden::Action;
+using golden::Command;
 
 #if VOSTRELLE_HAVE_X87
 ExtendedBytes BytesOf(long double value) {
@@ -1298,8 +1268,8 @@ bool Step(Flight<Real>& f, int k, std::int32_t gm, double dt) {
 template <class State, class Tick, class Hash>
 std::vector<std::uint64_t> Replay(State& state, Tick tick, Hash hash) {
     std::vector<std::uint64_t> hashes;
-    for (int number = 1; number <= kGoldenTicks; ++number) {
-        for (const Action& action : kScenario) {
+    for (int number = 1; number <= golden::kTicks; ++number) {
+        for (const Action& action : golden::kScenario) {
             if (number < action.from || number > action.to) {
                 continue;
             }
@@ -1394,45 +1364,20 @@ std::vector<std::uint64_t> ReplayWithTheStep() {
     return Replay(view, tick, hash);
 }
 
-std::string GoldenPath() {
-    const std::string source = __FILE__;
-    return source.substr(0, source.find_last_of('/') + 1) + "golden/trajectory.txt";
-}
-
-bool ReadGolden(const std::string& path, std::vector<std::uint64_t>& hashes) {
-    std::ifstream file(path);
-    if (!file) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        unsigned long tick = 0;
-        unsigned long long hash = 0;
-        if (std::sscanf(line.c_str(), "%lu %llx", &tick, &hash) != 2 || tick != hashes.size() + 1) {
-            return false;
-        }
-        hashes.push_back(hash);
-    }
-    return true;
-}
-
 // Empty when the replay gives the golden hashes, else what differs first.
 std::string CompareWithGolden(const std::vector<std::uint64_t>& hashes) {
-    std::vector<std::uint64_t> golden;
-    if (!ReadGolden(GoldenPath(), golden)) {
-        return "cannot read " + GoldenPath();
+    std::vector<std::uint64_t> recorded;
+    if (!golden::Read(golden::Path(), recorded)) {
+        return "cannot read " + golden::Path();
     }
-    for (std::size_t i = 0; i < hashes.size() && i < golden.size(); ++i) {
-        if (hashes[i] != golden[i]) {
+    for (std::size_t i = 0; i < hashes.size() && i < recorded.size(); ++i) {
+        if (hashes[i] != recorded[i]) {
             return "the state first differs after tick " + std::to_string(i + 1) + " (golden " +
-                   Hex(golden[i], 16) + ", now " + Hex(hashes[i], 16) + ")";
+                   Hex(recorded[i], 16) + ", now " + Hex(hashes[i], 16) + ")";
         }
     }
-    if (hashes.size() != golden.size()) {
-        return "the golden file holds " + std::to_string(golden.size()) + " ticks, the replay " +
+    if (hashes.size() != recorded.size()) {
+        return "the golden file holds " + std::to_string(recorded.size()) + " ticks, the replay " +
                std::to_string(hashes.size());
     }
     return {};
