@@ -14,17 +14,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <string>
 
-#include "bench/flightplan.h"
 #include "bench/meter.h"
-#include "orbit/state.h"
+#include "bench/pilot.h"
 #include "shell/unit2.h"
 #include "toolkit/application.h"
 
 namespace {
 
-using toolkit::TObject;
 using Unit2::Form1;
 
 constexpr int kShownMs = 300;   // lets the window be shown and painted before the launch
@@ -39,20 +36,7 @@ public:
     bool ok() const { return ok_; }
 
     void Launch() {
-        for (int k = 1; k <= 3; ++k) {
-            Radio(k)->UserCheck();
-            for (int i = 0; i < bench::kFlights[k - 1].launchRight; ++i) {
-                Form1->comright->Press();
-            }
-            Form1->comstart->Press();
-        }
-        // The watcher looks at the state after each tick; it is never replaced while a tick
-        // runs, only from the loop.
-        tick_ = Form1->Timer1->OnTimer;
-        Form1->Timer1->OnTimer = [this](TObject* sender) {
-            tick_(sender);
-            Watch();
-        };
+        flights_.Launch([this] { QTimer::singleShot(kSettleMs, [this] { Measure(); }); });
         QTimer::singleShot(kWarmUpLimitMs, [this] {
             if (!measuring_) {
                 Fail("the warm-up did not end");
@@ -61,66 +45,25 @@ public:
     }
 
 private:
-    static toolkit::TRadioButton* Radio(int k) {
-        toolkit::TRadioButton* const radios[] = {Form1->sat1rad, Form1->sat2rad, Form1->sat3rad};
-        return radios[k - 1];
-    }
-
-    void Watch() {
-        for (int k = 1; k <= 3; ++k) {
-            if (!due_[k - 1] && bench::PastTopOfArc(k)) {
-                due_[k - 1] = true;
-                // The burn is a user's action: it comes from the loop, between ticks.
-                QTimer::singleShot(0, [this, k] { Burn(k); });
-            }
-        }
-    }
-
-    void Burn(int k) {
-        Radio(k)->UserCheck();
-        for (int i = 0; i < bench::kFlights[k - 1].burnRight; ++i) {
-            Form1->comright->Press();
-        }
-        for (int i = 0; i < bench::kFlights[k - 1].burnDown; ++i) {
-            Form1->comdown->Press();
-        }
-        if (++burnt_ == 3) {
-            QTimer::singleShot(0, [this] { Form1->Timer1->OnTimer = tick_; });
-            QTimer::singleShot(kSettleMs, [this] { Measure(); });
-        }
-    }
-
     void Measure() {
-        if (!InFlight()) {
+        if (!bench::AllInFlight()) {
             Fail("a satellite crashed during the warm-up");
             return;
         }
         measuring_ = true;
-        std::string orbits;
-        for (int k = 1; k <= 3; ++k) {
-            const bench::Reach reach = bench::OrbitReach(k);
-            char text[64];
-            std::snprintf(text, sizeof text, "%ssat%d=%.0f-%.0f", k > 1 ? " " : "", k,
-                          reach.nearest, reach.farthest);
-            orbits += text;
-        }
         std::printf("window: warm-up over after %lld ticks; orbits (pixels from the centre) %s\n",
-                    Form1->Timer1->Ticks(), orbits.c_str());
+                    Form1->Timer1->Ticks(), bench::OrbitsText().c_str());
         // The display's frame rate sets how often the toolkit repaints.
         const QScreen* screen = QGuiApplication::primaryScreen();
         char note[32];
         std::snprintf(note, sizeof note, "refresh_hz=%.1f", screen ? screen->refreshRate() : 0.0);
         meter_.AddNote(note);
         meter_.Start([this] {
-            if (!InFlight()) {
+            if (!bench::AllInFlight()) {
                 Fail("a satellite crashed while measuring");
             }
             Form1->Widget()->close();  // the last window: the loop and Run() end
         });
-    }
-
-    static bool InFlight() {
-        return Unit2::actsat[1] == 1 && Unit2::actsat[2] == 1 && Unit2::actsat[3] == 1;
     }
 
     void Fail(const char* why) {
@@ -129,10 +72,8 @@ private:
         Form1->Widget()->close();
     }
 
+    bench::PanelPilot flights_;
     bench::Meter meter_;
-    toolkit::TNotifyEvent tick_;
-    bool due_[3] = {};
-    int burnt_ = 0;
     bool measuring_ = false;
     bool ok_ = true;
 };
