@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2154
+# shellcheck shell=bash disable=SC2154,SC2034
 # Shared by the benchmark scripts, sourced with $root (the sources), $build (a build folder, or
 # empty for the release preset's own) and $bench_target (what to build) set: builds the target
 # and starts a private X server, which is stopped again when the script exits. Sets $work (a
