@@ -5,7 +5,7 @@
 #
 #   bench/long_run.sh [--fast] [ticks] [build-dir]
 #
-# --fast: ticks back to back, about a minute for a million; without it the program's own 1 ms
+# --fast: ticks back to back, a few seconds for a million; without it the program's own 1 ms
 # clock drives the run (about 17 minutes). build-dir: as for bench/run.sh.
 set -euo pipefail
 
