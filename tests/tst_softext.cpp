@@ -9,7 +9,7 @@
 // at hand the test compares every result with it (and so checks the digests as well); on a
 // machine without it, where the software type is the one the simulation uses, the digests carry
 // the hardware's answers there. Built with VOSTRELLE_SOFTEXT_SELFTEST, this file is that check as
-// a program without Qt (tools/aarch64-selftest.sh builds it for aarch64 and runs it in qemu).
+// a program without Qt (the `aarch64` preset builds it for aarch64, and ctest runs it in qemu).
 
 #include <algorithm>
 #include <array>
