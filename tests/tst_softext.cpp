@@ -4,12 +4,13 @@
 // infinities, NaNs and the encodings the x87 refuses. And the golden trajectory of the orbit step,
 // computed with the software type, must be the same tick by tick.
 //
-// The operand sets come from a fixed generator, so that each table row always tests the same
-// cases; a digest of the software results of each row is recorded in the table. Where the x87 is
-// at hand the test compares every result with it (and so checks the digests as well); on a
-// machine without it, where the software type is the one the simulation uses, the digests carry
-// the hardware's answers there. Built with VOSTRELLE_SOFTEXT_SELFTEST, this file is that check as
-// a program without Qt (the `aarch64` preset builds it for aarch64, and ctest runs it in qemu).
+// The operand sets come from a fixed generator seeded by the row's name, so that each table row
+// always tests the same cases, whatever rows are added or moved; a digest of the software results
+// of each row is recorded in the table. Where the x87 is at hand the test compares every result
+// with it (and so checks the digests as well); on a machine without it, where the software type is
+// the one the simulation uses, the digests carry the hardware's answers there. Built with
+// VOSTRELLE_SOFTEXT_SELFTEST, this file is that check as a program without Qt (the `aarch64` preset
+// builds it for aarch64, and ctest runs it in qemu).
 
 #include <algorithm>
 #include <array>
@@ -833,97 +834,105 @@ struct Row {
 
 // More than a million operand sets for each operation the step uses.
 constexpr Row kRows[] = {
-    {"add: any encodings", Operation::Add, Family::Any, 200000, 0xd74539adc5841bb8},
-    {"add: nearby exponents", Operation::Add, Family::Nearby, 200000, 0x4c3e9f912f2ac419},
-    {"add: halfway sums", Operation::Add, Family::Halfway, 250000, 0x88d5461d6106e8d2},
-    {"add: near the largest number", Operation::Add, Family::Top, 100000, 0xd784c57cf15f5ac8},
+    {"add: any encodings", Operation::Add, Family::Any, 200000, 0x363c398d6dc0139d},
+    {"add: nearby exponents", Operation::Add, Family::Nearby, 200000, 0xef802b54cb61a902},
+    {"add: halfway sums", Operation::Add, Family::Halfway, 250000, 0x1582bf888559b7af},
+    {"add: near the largest number", Operation::Add, Family::Top, 100000, 0xef035ce91366b076},
     {"add: near the smallest normal number", Operation::Add, Family::Bottom, 200000,
-     0xcdeb849ca08adee4},
-    {"add: subnormal operands", Operation::Add, Family::Subnormal, 100000, 0x7e949e354430279e},
-    {"add: special values", Operation::Add, Family::Special, 50000, 0xd4d43729fc4ce422},
-    {"subtract: any encodings", Operation::Subtract, Family::Any, 200000, 0x9d8cbec5d895079f},
-    {"subtract: nearby exponents", Operation::Subtract, Family::Nearby, 200000, 0x92b2e2bf544b7089},
+     0xd240dcd7b86a0a33},
+    {"add: subnormal operands", Operation::Add, Family::Subnormal, 100000, 0xf832e5421fd12089},
+    {"add: special values", Operation::Add, Family::Special, 50000, 0xfe7cd1e0e06bb2d7},
+    {"subtract: any encodings", Operation::Subtract, Family::Any, 200000, 0x5fd7022a060d6e29},
+    {"subtract: nearby exponents", Operation::Subtract, Family::Nearby, 200000, 0x7c2ed472c239d562},
     {"subtract: halfway differences", Operation::Subtract, Family::Halfway, 250000,
-     0xfbd4d99ec6b6f189},
+     0x5f7374fc69d73b0d},
     {"subtract: near the largest number", Operation::Subtract, Family::Top, 100000,
-     0x3f78ebfb01bf9cb3},
+     0xa278e8d3ee06b1cb},
     {"subtract: near the smallest normal number", Operation::Subtract, Family::Bottom, 200000,
-     0xf7bb30288daae19e},
+     0xcb9cbc9966dc6833},
     {"subtract: subnormal operands", Operation::Subtract, Family::Subnormal, 100000,
-     0x8f3787aff584442f},
-    {"subtract: special values", Operation::Subtract, Family::Special, 50000, 0x8f6da06745bad38d},
-    {"multiply: any encodings", Operation::Multiply, Family::Any, 200000, 0xfb05ca1576ba8be5},
-    {"multiply: nearby exponents", Operation::Multiply, Family::Nearby, 200000, 0xee8212bc0fea7b46},
+     0x2df53c6eb293a663},
+    {"subtract: special values", Operation::Subtract, Family::Special, 50000, 0xe79d998a2ba538af},
+    {"multiply: any encodings", Operation::Multiply, Family::Any, 200000, 0x49c9b35cc21a19d0},
+    {"multiply: nearby exponents", Operation::Multiply, Family::Nearby, 200000, 0x6d0eac1532859b02},
     {"multiply: halfway products", Operation::Multiply, Family::Halfway, 250000,
-     0xad60c543be2e1aaa},
-    {"multiply: overflow", Operation::Multiply, Family::Top, 100000, 0xb1518f1e520980fa},
-    {"multiply: underflow", Operation::Multiply, Family::Bottom, 200000, 0x8e03c87a3175465f},
+     0x0779eb3bfdf7389f},
+    {"multiply: overflow", Operation::Multiply, Family::Top, 100000, 0x4b51269e57417707},
+    {"multiply: underflow", Operation::Multiply, Family::Bottom, 200000, 0x05294da548ea9f99},
     {"multiply: subnormal operands", Operation::Multiply, Family::Subnormal, 100000,
-     0x3e83d2d1a5928349},
-    {"multiply: special values", Operation::Multiply, Family::Special, 50000, 0x03a1e878e1c69a83},
-    {"divide: any encodings", Operation::Divide, Family::Any, 200000, 0xcc2f8481f4652efc},
-    {"divide: nearby exponents", Operation::Divide, Family::Nearby, 200000, 0xbca91f65657605e8},
-    {"divide: halfway quotients", Operation::Divide, Family::Halfway, 250000, 0x725a0717e23d7b26},
-    {"divide: overflow", Operation::Divide, Family::Top, 100000, 0x818a48b9c750a818},
-    {"divide: underflow", Operation::Divide, Family::Bottom, 200000, 0x46077ca09350ff50},
+     0xfee54dc0b86d89a2},
+    {"multiply: special values", Operation::Multiply, Family::Special, 50000, 0xec4fedd1f2a0d975},
+    {"divide: any encodings", Operation::Divide, Family::Any, 200000, 0x35f2129776166585},
+    {"divide: nearby exponents", Operation::Divide, Family::Nearby, 200000, 0x1d4dc448519facd5},
+    {"divide: halfway quotients", Operation::Divide, Family::Halfway, 250000, 0x243a6def3deafbc3},
+    {"divide: overflow", Operation::Divide, Family::Top, 100000, 0x5a1bf4b1c6cc3d19},
+    {"divide: underflow", Operation::Divide, Family::Bottom, 200000, 0xa2f5bed483417466},
     {"divide: subnormal operands", Operation::Divide, Family::Subnormal, 100000,
-     0x957ae4275256c222},
-    {"divide: special values", Operation::Divide, Family::Special, 50000, 0x4718b99512770d7d},
-    {"sqrt: any encodings", Operation::SquareRoot, Family::Any, 200000, 0x10b00398e801b015},
-    {"sqrt: positive numbers", Operation::SquareRoot, Family::Range, 250000, 0x6bbc85e29723f9ac},
+     0xdf725ac9d1fde701},
+    {"divide: special values", Operation::Divide, Family::Special, 50000, 0x12984dc6a44b3e18},
+    {"sqrt: any encodings", Operation::SquareRoot, Family::Any, 200000, 0x56bbf03d70a87fb6},
+    {"sqrt: positive numbers", Operation::SquareRoot, Family::Range, 250000, 0x937f9b169a1ec228},
     {"sqrt: perfect squares and neighbours", Operation::SquareRoot, Family::Halfway, 250000,
-     0x789f65d0c8cd988e},
-    {"sqrt: subnormals", Operation::SquareRoot, Family::Subnormal, 150000, 0x6d361ce88cb42909},
+     0xbf746e5c142f4ea9},
+    {"sqrt: subnormals", Operation::SquareRoot, Family::Subnormal, 150000, 0x3b1e73904b9a9780},
     {"sqrt: near the largest number", Operation::SquareRoot, Family::Top, 50000,
-     0x9d12f5504bf43554},
+     0xc0d6b730ea19b3e0},
     {"sqrt: near the smallest normal number", Operation::SquareRoot, Family::Bottom, 100000,
-     0x9eea6e01e44c9a06},
-    {"sqrt: special values", Operation::SquareRoot, Family::Special, 50000, 0x5eefb78793d1ae5c},
-    {"from int32: any", Operation::FromInt32, Family::Any, 800000, 0x2412d8b207043021},
+     0xdb3a86657b960d32},
+    {"sqrt: special values", Operation::SquareRoot, Family::Special, 50000, 0xb8b79fd917902a42},
+    {"from int32: any", Operation::FromInt32, Family::Any, 800000, 0x47aa1c91f2f32399},
     {"from int32: small magnitudes", Operation::FromInt32, Family::Range, 200000,
-     0xb2332611211f45b3},
-    {"from int32: ends of the range", Operation::FromInt32, Family::Top, 50000, 0x3b6c79da5f7e6a67},
-    {"from double: any bits", Operation::FromDouble, Family::Any, 700000, 0xe4a3be65fb83c54e},
+     0xd60003337d121013},
+    {"from int32: ends of the range", Operation::FromInt32, Family::Top, 50000, 0xc01df2316130a041},
+    {"from double: any bits", Operation::FromDouble, Family::Any, 700000, 0xc6da434681f04b51},
     {"from double: subnormals", Operation::FromDouble, Family::Subnormal, 200000,
-     0xc6fe2e8378d3d4f3},
+     0xfcabcee56dfa0cd0},
     {"from double: NaNs and infinities", Operation::FromDouble, Family::Special, 150000,
-     0xdc196de64c55e658},
-    {"to float: any encodings", Operation::ToSingle, Family::Any, 150000, 0x165f2bc139a139c2},
+     0x5f4143197229b1dd},
+    {"to float: any encodings", Operation::ToSingle, Family::Any, 150000, 0x257c9f7c75dbc604},
     {"to float: around the range of singles", Operation::ToSingle, Family::Range, 300000,
-     0x6a97818f2df9eeb4},
-    {"to float: halfway cases", Operation::ToSingle, Family::Halfway, 250000, 0xfd6048cb0ae93d39},
+     0x8b1ad576c2250ca0},
+    {"to float: halfway cases", Operation::ToSingle, Family::Halfway, 250000, 0xeafff6ad6a7a2aa0},
     {"to float: subnormal singles", Operation::ToSingle, Family::Subnormal, 200000,
-     0xdb98bd3beacc8b00},
-    {"to float: overflow", Operation::ToSingle, Family::Top, 100000, 0xeba7b8555324df5c},
-    {"to float: special values", Operation::ToSingle, Family::Special, 50000, 0xd95db4d33b564858},
-    {"RoundToInt32: any encodings", Operation::ToInt32, Family::Any, 150000, 0x6a6641ea2af4cf6e},
+     0xcd8d970f7e4ad50e},
+    {"to float: overflow", Operation::ToSingle, Family::Top, 100000, 0xf8556daf8abe426f},
+    {"to float: special values", Operation::ToSingle, Family::Special, 50000, 0x94f23070604f6b9c},
+    {"RoundToInt32: any encodings", Operation::ToInt32, Family::Any, 150000, 0x167a02b46437c726},
     {"RoundToInt32: within the range", Operation::ToInt32, Family::Range, 300000,
-     0x4b6d03e168f2fc7d},
-    {"RoundToInt32: halves", Operation::ToInt32, Family::Halfway, 300000, 0x9df2d2eb22bba52e},
+     0xbc5ab103c8b317fa},
+    {"RoundToInt32: halves", Operation::ToInt32, Family::Halfway, 300000, 0xfe29268fd84bd029},
     {"RoundToInt32: ends of the range", Operation::ToInt32, Family::Top, 250000,
-     0x3fdc402ea947e419},
+     0x121addc1d1ab3867},
     {"RoundToInt32: special values", Operation::ToInt32, Family::Special, 50000,
-     0x888e5f8d17de1d1e},
-    {"compare: any encodings", Operation::Compare, Family::Any, 150000, 0x436a445c896ee0ac},
-    {"compare: nearby exponents", Operation::Compare, Family::Nearby, 150000, 0x087d5bedd5eda77d},
+     0xc08ea364d1cbfdbd},
+    {"compare: any encodings", Operation::Compare, Family::Any, 150000, 0x7c03ca1e0c49b404},
+    {"compare: nearby exponents", Operation::Compare, Family::Nearby, 150000, 0x9cdc4e2af0a7d875},
     {"compare: subnormal operands", Operation::Compare, Family::Subnormal, 50000,
-     0xc135957753f121ea},
-    {"compare: special values", Operation::Compare, Family::Special, 50000, 0xa8c0272c79e7dabd},
-    {"compare: equal values", Operation::Compare, Family::Equal, 100000, 0x4c21480c30d9a0d3},
-    {"negate: any encodings", Operation::Negate, Family::Any, 100000, 0xae1667ca6cfd278b},
-    {"classify: any encodings", Operation::Classify, Family::Any, 100000, 0xa5cd0e21f121abe9},
-    {"to double: any encodings", Operation::ToDouble, Family::Any, 100000, 0x574e386edecc18f1},
+     0xa363724f18c2a7ba},
+    {"compare: special values", Operation::Compare, Family::Special, 50000, 0x4755090facba220a},
+    {"compare: equal values", Operation::Compare, Family::Equal, 100000, 0xeda117c85b3426b9},
+    {"negate: any encodings", Operation::Negate, Family::Any, 100000, 0x9cd71fd0914f4d4f},
+    {"classify: any encodings", Operation::Classify, Family::Any, 100000, 0xa324394174b39357},
+    {"to double: any encodings", Operation::ToDouble, Family::Any, 100000, 0x455c112e5ee27ec5},
     {"to double: around the range of doubles", Operation::ToDouble, Family::Range, 100000,
-     0xf8146175c1ba27d0},
-    {"to double: halfway cases", Operation::ToDouble, Family::Halfway, 100000, 0xb6e16385138a45f3},
+     0x8af2768e4a6631d1},
+    {"to double: halfway cases", Operation::ToDouble, Family::Halfway, 100000, 0xc1c53e7a128702e8},
     {"to double: subnormal doubles", Operation::ToDouble, Family::Subnormal, 50000,
-     0x028a9438eb94b549},
-    {"to double: overflow", Operation::ToDouble, Family::Top, 50000, 0xe06466ccf310acb0},
-    {"from float: any bits", Operation::FromSingle, Family::Any, 200000, 0xa5557b7c1c382b9b},
-    {"from float: subnormals", Operation::FromSingle, Family::Subnormal, 50000, 0x7b0164d12b4d5da6},
+     0x2808589fa986e55e},
+    {"to double: overflow", Operation::ToDouble, Family::Top, 50000, 0xe8bf660a25af6955},
+    {"from float: any bits", Operation::FromSingle, Family::Any, 200000, 0xce31fa83d9fa3ac6},
+    {"from float: subnormals", Operation::FromSingle, Family::Subnormal, 50000, 0x80673e5efffc0e25},
     {"from float: NaNs and infinities", Operation::FromSingle, Family::Special, 50000,
-     0x7400ec300c3d7341},
+     0xbd786136f81c592f},
 };
+
+// Each row's operand sets come from a seed of its own, made from its name, so that adding,
+// removing or moving a row leaves every other row's cases, and digest, as they are.
+std::uint64_t SeedOf(const Row& row) {
+    Fnv1a64 hash;
+    hash.Add(row.name, std::strlen(row.name));
+    return hash.Value();
+}
 
 struct Outcome {
     std::uint64_t digest = 0;
@@ -934,7 +943,7 @@ struct Outcome {
 Outcome Run(const Row& row, bool againstHardware) {
     Fnv1a64 digest;
     Outcome outcome;
-    Stream stream(0x5eed0000u + static_cast<std::uint64_t>(&row - kRows));
+    Stream stream(SeedOf(row));
     for (int i = 0; i < row.count; ++i) {
         const Case c = MakeCase(row.op, row.family, stream);
         const Result soft = Software(row.op, c);
