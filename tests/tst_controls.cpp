@@ -244,11 +244,24 @@ private slots:
 
     void focusStartsOnTheUpArrowAndEnterPressesIt() {
         ActiveProgram p;
-        QCOMPARE(p.focused(), std::string("comup"));
-        Key(Qt::Key_Return);
         TForm1& f = p.form();
+        QCOMPARE(p.focused(), std::string("comup"));
+        // A satellite chosen without moving the focus, so that the thrust shows the press.
+        f.sat1rad->UserCheck();
+        QCOMPARE(p.focused(), std::string("comup"));
+        int presses = 0;
+        const TNotifyEvent thrust = f.comup->OnClick;
+        f.comup->OnClick = [&presses, thrust](TObject* sender) {
+            ++presses;
+            thrust(sender);
+        };
+        Key(Qt::Key_Return);
+        QCOMPARE(presses, 1);
+        QVERIFY(vysat[1] == -81 && vxsat[1] == 40);
+        QCOMPARE(f.pow1->Position(), 29);
         QVERIFY(!f.Timer1->Enabled());  // not Start
-        QCOMPARE(f.pow1->Position() + f.pow2->Position() + f.pow3->Position(), 90);
+        QCOMPARE(actsat[1], 0);
+        QCOMPARE(p.focused(), std::string("comup"));
     }
 
     void enterPressesStartUnlessAPushButtonHasTheFocus() {
