@@ -1,6 +1,7 @@
 // Satellites restarted from inside the Earth again and again, through and past its centre, with
 // random thrusts: every tick ends with a finite state, each marker where its satellite's canvas
-// pixel puts it (held at the ends of the 32-bit range), and the window still answering.
+// pixel puts it (held at the ends of the 32-bit range), and the window still answering. (The
+// crafted cases of these places are tests of the step's own: tests/tst_orbit_step.cpp.)
 //
 // VOSTRELLE_SEED replays a run of the random flights (its seed is printed at the start and with
 // every failure); VOSTRELLE_TICKS sets their number of ticks.
@@ -17,7 +18,10 @@
 
 #include "orbit/reals.h"
 #include "orbit/step.h"
+#include "tests/exactness.h"
 #include "tests/program.h"
+#include "tests/qtwarnings.h"
+#include "tests/window_checks.h"
 
 using namespace toolkit;
 using namespace Unit2;
@@ -28,24 +32,6 @@ namespace {
 constexpr long long kDefaultTicks = 1000000;
 constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
-
-// Every warning Qt gives while the test runs.
-QStringList qtWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // The offscreen platform that the tests run on says this whenever a window is shown: it is
-    // that platform's own limitation, not something the program does.
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
-        return;
-    }
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        qtWarnings << message;
-    }
-    if (previousHandler) {
-        previousHandler(type, context, message);
-    }
-}
 
 // The test works its reals with what every build's extended type has: the four operations,
 // comparisons and conversions from integers and doubles.
@@ -70,17 +56,6 @@ Extended Decimal(double mantissa, int exponent) {
 
 bool Finite(Extended value) {
     return value - value == 0;  // false for infinities and NaNs
-}
-
-// Whether the reals are the real 80-bit extended ones at run time. Under Valgrind, which works
-// the x87's long double in double precision, 10^-1500 vanishes and the cases pinned on such
-// numbers mean nothing. (Worked out at run time, so that the compiler cannot do it instead.)
-volatile int probeExponent = -1500;
-volatile double probeStep = 0x1p-63;
-bool RealExtendedArithmetic() {
-    const Extended tiny = Decimal(1, probeExponent);
-    const Extended one = 1;
-    return tiny * tiny != 0 && one + Extended(probeStep) != one;
 }
 
 // Whether `pixel` is the canvas coordinate of centre + position worked out apart from the
@@ -151,28 +126,6 @@ QString MarkerError(TForm1& f, int k) {
     return {};
 }
 
-// Lets the event loop run, so that the display catches up and waiting events are handled, without
-// the clock's own ticks: those fall due at moments of real time, and the test brings its ticks
-// itself so that a seed replays the very same flights. The clock drops a tick that falls due
-// while a handler runs, and this runs as one.
-void Settle(Program& p) {
-    TApplication::Dispatch([&p](TObject*) { p.refresh(); }, nullptr);
-}
-
-// The window answers: once the events that wait are handled, a click on "Efface orbites" reaches
-// its handler, which paints a trail pixel over and hides the crash marker.
-void VerifyAnswers(Program& p) {
-    TForm1& f = p.form();
-    f.pic->Canvas()->SetPixel(5, 5, clLime);
-    f.crashpic->Show();
-    Settle(p);
-    QTest::mouseClick(f.comcls->Widget(), Qt::LeftButton, {},
-                      QPoint(f.comcls->Width() / 2, f.comcls->Height() / 2));
-    QCOMPARE(p.pixel(5, 5), clNavy);
-    QVERIFY(!f.crashpic->Visible());
-    Settle(p);
-}
-
 class Random {
 public:
     explicit Random(quint64 seed) : engine_(seed) {}
@@ -209,185 +162,13 @@ class TestHardFlights : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(RecordWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-    void init() { qtWarnings.clear(); }
-    void cleanup() { QVERIFY2(qtWarnings.isEmpty(), qPrintable(qtWarnings.join("; "))); }
+    void init() { testing::FailOnQtWarnings(); }
 
-    // At the centre, or so near it that r³ comes out as zero, there is no pull to apply: the
-    // satellite is stopped where it is, keeps its velocity and shows the crash marker there, as
-    // often as it is started again.
-    void atTheCentreTheSatelliteStopsWhereItIs_data() {
-        // Each coordinate is mantissa · 10^exponent.
-        QTest::addColumn<double>("xm");
-        QTest::addColumn<int>("xe");
-        QTest::addColumn<double>("ym");
-        QTest::addColumn<int>("ye");
-        QTest::newRow("exactly at the centre") << 0.0 << 0 << 0.0 << 0;
-        QTest::newRow("r cubed underflows") << 0.0 << 0 << 1.0 << -2000;
-        QTest::newRow("r cubed underflows, off both axes") << -3.0 << -1700 << 4.0 << -1700;
-    }
-    void atTheCentreTheSatelliteStopsWhereItIs() {
-        QFETCH(double, xm);
-        QFETCH(int, xe);
-        QFETCH(double, ym);
-        QFETCH(int, ye);
-        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
-        if (xm != 0 || ym != 0) {
-            if (!RealExtendedArithmetic()) {
-                QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
-            }
-        }
-        Program p;
-        testing::ErrorBoxes boxes;
-        p.show();
-        TForm1& f = p.form();
-        f.sat2rad->UserCheck();
-        xsat[2] = x;
-        ysat[2] = y;
-        vxsat[2] = 3;
-        vysat[2] = -7;
-        QTest::mouseClick(f.comstart->Widget(), Qt::LeftButton, {},
-                          QPoint(f.comstart->Width() / 2, f.comstart->Height() / 2));
-        QCOMPARE(actsat[2], 1);
-        for (int round = 0; round < 50; ++round) {
-            p.tick();
-            QCOMPARE(actsat[2], 0);
-            QVERIFY(xsat[2] == x && ysat[2] == y && vxsat[2] == 3 && vysat[2] == -7);
-            QVERIFY(Finite(2));
-            QCOMPARE(numcrash, 2);
-            QVERIFY(f.crashpic->Visible());
-            QCOMPARE(f.crashpic->Left(), 316);
-            QCOMPARE(f.crashpic->Top(), 268);
-            QCOMPARE(f.sat2->Left(), 322);
-            QCOMPARE(f.sat2->Top(), 274);
-            QCOMPARE(p.pixel(316, 268), clLime);
-            p.tick(3);  // stopped: it stays
-            QVERIFY(xsat[2] == x && ysat[2] == y);
-            f.comstart->Press();
-            QVERIFY(!f.crashpic->Visible());
-            QCOMPARE(actsat[2], 1);
-        }
-        // The other two never left the launch point.
-        for (int k : {1, 3}) {
-            QCOMPARE(actsat[k], 0);
-            QVERIFY(xsat[k] == 0 && ysat[k] == -20 && vxsat[k] == 40 && vysat[k] == -80);
-        }
-        VerifyAnswers(p);
-        QVERIFY(boxes.boxes.empty());
-    }
-
-    // A pass very near the centre gives a huge but finite kick: the satellite flies on, far
-    // beyond the 32-bit range, its pixel and marker held at the end of the range it left by.
-    void aHugeKickFlingsTheSatellitePastTheIntegerRange_data() {
-        // Each coordinate is mantissa · 10^exponent.
-        QTest::addColumn<double>("xm");
-        QTest::addColumn<int>("xe");
-        QTest::addColumn<double>("ym");
-        QTest::addColumn<int>("ye");
-        QTest::addColumn<std::int32_t>("pixelX");
-        QTest::addColumn<std::int32_t>("pixelY");
-        QTest::newRow("just below the centre, flung up")
-            << 0.0 << 0 << 1.0 << -1500 << std::int32_t(316) << kLowest;
-        QTest::newRow("just above, flung down")
-            << 0.0 << 0 << -1.0 << -1500 << std::int32_t(316) << kHighest;
-        QTest::newRow("just right of it, flung left")
-            << 1.0 << -1500 << 0.0 << 0 << kLowest << std::int32_t(268);
-        QTest::newRow("just left of it, flung right")
-            << -1.0 << -1500 << 0.0 << 0 << kHighest << std::int32_t(268);
-        QTest::newRow("r cubed subnormal, still a kick")
-            << 0.0 << 0 << 1.0 << -1645 << std::int32_t(316) << kLowest;
-        QTest::newRow("diagonally, both ends at once")
-            << 1.0 << -1500 << -1.0 << -1500 << kLowest << kHighest;
-    }
-    void aHugeKickFlingsTheSatellitePastTheIntegerRange() {
-        QFETCH(double, xm);
-        QFETCH(int, xe);
-        QFETCH(double, ym);
-        QFETCH(int, ye);
-        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
-        QFETCH(std::int32_t, pixelX);
-        QFETCH(std::int32_t, pixelY);
-        if (!RealExtendedArithmetic()) {
-            QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
-        }
-        Program p;
-        testing::ErrorBoxes boxes;
-        p.show();
-        TForm1& f = p.form();
-        f.sat3rad->UserCheck();
-        xsat[3] = x;
-        ysat[3] = y;
-        vxsat[3] = 0;
-        vysat[3] = 0;
-        f.comstart->Press();
-        for (int tick = 1; tick <= 2000; ++tick) {
-            p.tick();
-            QCOMPARE(actsat[3], 1);  // far from any crash
-            QVERIFY(Finite(3));
-            QVERIFY(distsat[3] >= 20);
-            QCOMPARE(orbit::CanvasX(3), pixelX);
-            QCOMPARE(orbit::CanvasY(3), pixelY);
-            const QString error = MarkerError(f, 3);
-            QVERIFY2(error.isEmpty(), qPrintable(error));
-            if (tick % 500 == 1) {
-                Settle(p);  // the marker's widget goes where the screen can hold it
-            }
-        }
-        const Extended far = Decimal(1, 2000);
-        QVERIFY(xsat[3] > far || xsat[3] < -far || ysat[3] > far || ysat[3] < -far);
-        QVERIFY(!f.crashpic->Visible());
-        VerifyAnswers(p);
-        QVERIFY(boxes.boxes.empty());
-    }
-
-    // So far out that (−x)·gm leaves the range of reals, the pull has no value: the step is not
-    // taken, and the satellite stops with the crash marker at the end of the 32-bit range.
-    void aStepWithNoRepresentableResultIsNotTaken_data() {
-        // Each coordinate is mantissa · 10^exponent.
-        QTest::addColumn<double>("xm");
-        QTest::addColumn<int>("xe");
-        QTest::addColumn<double>("ym");
-        QTest::addColumn<int>("ye");
-        QTest::addColumn<std::int32_t>("pixelX");
-        QTest::addColumn<std::int32_t>("pixelY");
-        QTest::newRow("far right") << 1.0 << 4930 << 0.0 << 0 << kHighest << std::int32_t(268);
-        QTest::newRow("far up") << 0.0 << 0 << -1.0 << 4930 << std::int32_t(316) << kLowest;
-    }
-    void aStepWithNoRepresentableResultIsNotTaken() {
-        QFETCH(double, xm);
-        QFETCH(int, xe);
-        QFETCH(double, ym);
-        QFETCH(int, ye);
-        const Extended x = Decimal(xm, xe), y = Decimal(ym, ye);
-        QFETCH(std::int32_t, pixelX);
-        QFETCH(std::int32_t, pixelY);
-        if (!RealExtendedArithmetic()) {
-            QSKIP("the reals here are not the real 80-bit extended ones (Valgrind?)");
-        }
-        Program p;
-        testing::ErrorBoxes boxes;
-        p.show();
-        TForm1& f = p.form();
-        f.sat1rad->UserCheck();
-        xsat[1] = x;
-        ysat[1] = y;
-        vxsat[1] = 1;
-        vysat[1] = -1;
-        const Extended ax = axsat[1], ay = aysat[1];
-        f.comstart->Press();
-        p.tick();
-        QCOMPARE(actsat[1], 0);
-        QVERIFY(xsat[1] == x && ysat[1] == y && vxsat[1] == 1 && vysat[1] == -1);
-        QVERIFY(axsat[1] == ax && aysat[1] == ay);
-        QVERIFY(Finite(1));
-        QVERIFY(f.crashpic->Visible());
-        QCOMPARE(f.crashpic->Left(), pixelX);
-        QCOMPARE(f.crashpic->Top(), pixelY);
-        const QString error = MarkerError(f, 1);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        VerifyAnswers(p);
-        QVERIFY(boxes.boxes.empty());
+    // First, so that a machine that cannot compute the exact results says so: the flights below
+    // are judged on exact arithmetic.
+    void extendedRealsKeepA64BitSignificand() {
+        const QString problem = testing::ExactArithmeticProblem();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // The satellites are set going from inside the Earth over and over: from its centre, along
@@ -513,6 +294,9 @@ private slots:
                 } else {
                     error = MarkerError(f, k);
                 }
+                if (error.isEmpty() && QTest::currentTestFailed()) {
+                    error = "Qt warned (see above)";
+                }
                 if (!error.isEmpty()) {
                     QFAIL(qPrintable(QString("seed %1, tick %2, satellite %3 at (%4, %5) "
                                              "v (%6, %7): %8")
@@ -542,15 +326,14 @@ private slots:
                     qPrintable(QString("seed %1, tick %2: crash marker").arg(seed).arg(ticked)));
             }
             if (ticked % 1000 == 0) {
-                Settle(p);
+                testing::Settle(p);
             }
             if (ticked % 100000 == 0) {
-                VerifyAnswers(p);
-                QVERIFY2(qtWarnings.isEmpty(), qPrintable(qtWarnings.join("; ")));
+                testing::VerifyAnswers(p);
                 QVERIFY(boxes.boxes.empty());
             }
         }
-        VerifyAnswers(p);
+        testing::VerifyAnswers(p);
         QVERIFY(boxes.boxes.empty());
         qInfo(
             "%lld ticks in %.1f s: %lld restarts, %lld crashes (%lld stopped where they were), "
@@ -558,7 +341,7 @@ private slots:
             ticked, static_cast<double>(clock.elapsed()) / 1000, restarts, crashes, stops,
             saturated);
         // The flights did reach the hard places.
-        if (RealExtendedArithmetic() && ticks >= kDefaultTicks) {
+        if (ticks >= kDefaultTicks) {
             QVERIFY(stops > 0);
             QVERIFY(saturated > 0);
         }

@@ -20,8 +20,11 @@
 
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "tests/exactness.h"
 #include "tests/golden.h"
 #include "tests/program.h"
+#include "tests/qtwarnings.h"
+#include "tests/window_checks.h"
 
 using namespace Unit2;
 using toolkit::TColor;
@@ -60,18 +63,6 @@ Extended Magnitude(Extended value) {
     return value < 0 ? -value : value;
 }
 
-// The value as computed at run time, out of the compiler's sight: a volatile copy for long double;
-// the software type's operations are out-of-line calls that the compiler does not work out.
-template <class Real>
-Real AtRunTime(Real value) {
-    if constexpr (std::is_class_v<Real>) {
-        return value;
-    } else {
-        volatile Real copy = value;
-        return copy;
-    }
-}
-
 // What "Start" does for satellite k, short of switching the clock on: the tests tick by hand.
 void Start(testing::Program& program, int k) {
     program.form().crashpic->Hide();
@@ -83,6 +74,19 @@ void Place(int k, Extended x, Extended y, Extended vx, Extended vy) {
     ysat[k] = y;
     vxsat[k] = vx;
     vysat[k] = vy;
+}
+
+toolkit::TRadioButton* Radio(TForm1& f, int k) {
+    return k == 1 ? f.sat1rad : k == 2 ? f.sat2rad : f.sat3rad;
+}
+
+toolkit::TShape* Marker(TForm1& f, int k) {
+    return k == 1 ? f.sat1 : k == 2 ? f.sat2 : f.sat3;
+}
+
+// The colour of satellite k's trail and marker.
+TColor Colour(int k) {
+    return k == 1 ? toolkit::clYellow : k == 2 ? toolkit::clLime : toolkit::clRed;
 }
 
 QPoint MarkerAt(toolkit::TShape* marker) {
@@ -231,6 +235,8 @@ class Test_orbit_step : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing::FailOnQtWarnings(); }
+
     // First, so that a machine that cannot compute the exact results says so before they fail.
     void extendedRealsKeepA64BitSignificand();
 
@@ -254,6 +260,7 @@ private slots:
     void satelliteWithoutAPullStopsWhereItIs();
     void hugeFiniteKickFliesOffWithSaturatedCoordinates_data();
     void hugeFiniteKickFliesOffWithSaturatedCoordinates();
+    void kickBeyondTheRangeOfRealsStopsWhereItIs_data();
     void kickBeyondTheRangeOfRealsStopsWhereItIs();
     void distanceBeyondTheRangeOfSinglesStaysFinite();
     void restartedInsideTheEarthCrossesTheCentreHarmlessly_data();
@@ -263,34 +270,8 @@ private slots:
 };
 
 void Test_orbit_step::extendedRealsKeepA64BitSignificand() {
-    // It is the machine's arithmetic, at run time, that must be exact.
-    const Extended one = AtRunTime(Extended{1});
-    const Extended lastBit = AtRunTime(Extended{0x1p-63});
-    const Extended halfLastBit = AtRunTime(Extended{0x1p-64});
-    const char* const why =
-        " The exact results of the orbit tests need long double with a 64-bit significand, "
-        "rounded to nearest with ties to even. Valgrind computes it with 53 bits, and so does a "
-        "build with -mpc64: run these tests natively, without either.";
-
-    if constexpr (std::is_same_v<Extended, long double>) {
-        QVERIFY2(LDBL_MANT_DIG == 64 && std::numeric_limits<long double>::digits == 64,
-                 qPrintable(QStringLiteral("long double has a %1-bit significand.%2")
-                                .arg(LDBL_MANT_DIG)
-                                .arg(QLatin1String(why))));
-        QVERIFY2(
-            std::fegetround() == FE_TONEAREST,
-            qPrintable(
-                QStringLiteral("the rounding mode is not to nearest.%1").arg(QLatin1String(why))));
-    }
-    QVERIFY2(one + lastBit != one,
-             qPrintable(QStringLiteral("1 + 2^-63 == 1 in long double at run time: the machine "
-                                       "rounds long double to fewer than 64 bits.%1")
-                            .arg(QLatin1String(why))));
-    // Halfway cases go to the even neighbour: down from 1, up from 1 + 2^-63.
-    QVERIFY2(
-        one + halfLastBit == one && (one + lastBit) + halfLastBit == one + 2 * lastBit,
-        qPrintable(
-            QStringLiteral("long double does not round ties to even.%1").arg(QLatin1String(why))));
+    const QString problem = testing::ExactArithmeticProblem();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void Test_orbit_step::firstTickFromTheLaunchStateIsExact() {
@@ -634,119 +615,196 @@ void Test_orbit_step::satelliteFlyingOffTheCanvasKeepsItsMarkerOnIt() {
 // stated in orbit/step.h: the tick ends, the state stays finite and the program goes on.
 
 void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs_data() {
+    QTest::addColumn<int>("k");
     QTest::addColumn<Extended>("x");
     QTest::addColumn<Extended>("y");
-    QTest::addColumn<QPoint>("pixel");
 
-    QTest::newRow("exactly at the centre") << Extended{0} << Extended{0} << QPoint(316, 268);
-    QTest::newRow("at the centre, negative zeros")
-        << -Extended{0} << -Extended{0} << QPoint(316, 268);
+    QTest::newRow("exactly at the centre") << 2 << Extended{0} << Extended{0};
+    QTest::newRow("at the centre, negative zeros") << 1 << -Extended{0} << -Extended{0};
     // r³ below the smallest extended real, which is about 3.6e-4951; the extended reals nearest
-    // 1e-2000, 1e-1660 and 1e-1700.
+    // 1e-2000, 1e-1660, 1e-1700, 3e-1700 and 4e-1700.
     const Extended e2000 = Ext(0x8d6ab6b8952ebf81, -6707);
     const Extended e1660 = Ext(0xc1ed0ed498f7c54d, -5578);
     const Extended e1700 = Ext(0xd32aae575915d9e0, -5711);
-    QTest::newRow("r³ underflows, on the x axis") << e2000 << Extended{0} << QPoint(316, 268);
-    QTest::newRow("r³ underflows, on the y axis") << Extended{0} << -e1660 << QPoint(316, 268);
-    QTest::newRow("r³ underflows, on a diagonal") << e1700 << -e1700 << QPoint(316, 268);
+    const Extended three1700 = Ext(0x9e6002c182d06368, -5709);
+    const Extended four1700 = Ext(0xd32aae575915d9e0, -5709);
+    QTest::newRow("r³ underflows, on the x axis") << 1 << e2000 << Extended{0};
+    QTest::newRow("r³ underflows, on the y axis") << 3 << Extended{0} << -e1660;
+    QTest::newRow("r³ underflows, on the y axis below the centre") << 2 << Extended{0} << e2000;
+    QTest::newRow("r³ underflows, on a diagonal") << 1 << e1700 << -e1700;
+    QTest::newRow("r³ underflows, off both axes") << 2 << -three1700 << four1700;
 }
 
+// At the centre, or so near it that r³ comes out as zero, there is no pull to apply: the
+// satellite stops where it is, keeps its velocity and shows the crash marker there, as often as
+// it is started again; the other slots stay at the launch point and the window goes on answering.
 void Test_orbit_step::satelliteWithoutAPullStopsWhereItIs() {
+    QFETCH(int, k);
     QFETCH(Extended, x);
     QFETCH(Extended, y);
-    QFETCH(QPoint, pixel);
 
     testing::Program program;
     testing::ErrorBoxes errors;
-    Place(1, x, y, 40, -80);
-    axsat[1] = 0;
-    aysat[1] = 0;
-    for (int restart = 1; restart <= 3; ++restart) {
-        Start(program, 1);
+    program.show();
+    TForm1& f = program.form();
+    Radio(f, k)->UserCheck();
+    Place(k, x, y, 3, -7);
+    axsat[k] = 0;
+    aysat[k] = 0;
+    for (int restart = 1; restart <= 50; ++restart) {
+        f.comstart->Press();
+        QVERIFY(!f.crashpic->Visible());
+        QCOMPARE(actsat[k], 1);
         program.tick();
 
-        QCOMPARE(actsat[1], 0);
-        QCOMPARE(numcrash, 1);
-        QCOMPARE(Exact(xsat[1]), Exact(x));
-        QCOMPARE(Exact(ysat[1]), Exact(y));
-        QCOMPARE(Exact(vxsat[1]), Exact(Extended{40}));
-        QCOMPARE(Exact(vysat[1]), Exact(Extended{-80}));
-        QVERIFY(StateIsFinite(1));
-        QVERIFY(program.form().crashpic->Visible());
-        QCOMPARE(MarkerAt(program.form().crashpic), pixel);
-        QCOMPARE(MarkerAt(program.form().sat1), pixel + QPoint(6, 6));
+        QCOMPARE(actsat[k], 0);
+        QCOMPARE(numcrash, k);
+        QCOMPARE(Exact(xsat[k]), Exact(x));
+        QCOMPARE(Exact(ysat[k]), Exact(y));
+        QCOMPARE(Exact(vxsat[k]), Exact(Extended{3}));
+        QCOMPARE(Exact(vysat[k]), Exact(Extended{-7}));
+        QCOMPARE(Exact(axsat[k]), Exact(Extended{0}));
+        QCOMPARE(Exact(aysat[k]), Exact(Extended{0}));
+        QVERIFY(StateIsFinite(k));
+        QVERIFY(f.crashpic->Visible());
+        QCOMPARE(MarkerAt(f.crashpic), QPoint(316, 268));
+        QCOMPARE(MarkerAt(Marker(f, k)), QPoint(322, 274));
+        QCOMPARE(program.pixel(316, 268), Colour(k));
+
+        program.tick(3);  // stopped: it stays
+        QCOMPARE(Exact(xsat[k]), Exact(x));
+        QCOMPARE(Exact(ysat[k]), Exact(y));
     }
+    for (int other = 1; other <= 3; ++other) {
+        if (other != k) {
+            QCOMPARE(actsat[other], 0);
+            QVERIFY(xsat[other] == 0 && ysat[other] == -20 && vxsat[other] == 40 &&
+                    vysat[other] == -80);
+        }
+    }
+    testing::VerifyAnswers(program);
     QCOMPARE(errors.boxes.size(), std::size_t{0});
 }
 
 void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates_data() {
+    QTest::addColumn<int>("k");
     QTest::addColumn<Extended>("x");
     QTest::addColumn<Extended>("y");
+    QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QPoint>("marker");
 
     // 1e-1500 from the centre the pull is about 1e3005: one step flings the satellite some
-    // 1e3000 pixels away, through the centre, far beyond the 32-bit canvas coordinates. The
-    // marker's left and top saturate as they are formed (pixel, − 2, + 8).
+    // 1e3000 pixels away, through the centre, far beyond the 32-bit canvas coordinates, which
+    // stop at the end of the range it left by. The marker's left and top saturate as they are
+    // formed (pixel, − 2, + 8).
     const Extended e1500 = Ext(0x89efad01750d64bd, -5046);  // the extended real nearest 1e-1500
+    const Extended e1645 = Ext(0xac3dab4a1ae6d0d7, -5528);  // nearest 1e-1645: r³ is subnormal
     QTest::newRow("below the centre, flung upwards")
-        << Extended{0} << e1500 << QPoint(322, kMin32 + 8);
+        << 1 << Extended{0} << e1500 << QPoint(316, kMin32) << QPoint(322, kMin32 + 8);
     QTest::newRow("above the centre, flung downwards")
-        << Extended{0} << -e1500 << QPoint(322, kMax32);
+        << 1 << Extended{0} << -e1500 << QPoint(316, kMax32) << QPoint(322, kMax32);
     QTest::newRow("right of the centre, flung to the left")
-        << e1500 << Extended{0} << QPoint(kMin32 + 8, 274);
+        << 2 << e1500 << Extended{0} << QPoint(kMin32, 268) << QPoint(kMin32 + 8, 274);
     QTest::newRow("left of the centre, flung to the right")
-        << -e1500 << Extended{0} << QPoint(kMax32, 274);
+        << 2 << -e1500 << Extended{0} << QPoint(kMax32, 268) << QPoint(kMax32, 274);
+    QTest::newRow("r³ subnormal, still a kick")
+        << 3 << Extended{0} << e1645 << QPoint(316, kMin32) << QPoint(322, kMin32 + 8);
+    QTest::newRow("diagonally, both ends at once")
+        << 3 << e1500 << -e1500 << QPoint(kMin32, kMax32) << QPoint(kMin32 + 8, kMax32);
 }
 
 void Test_orbit_step::hugeFiniteKickFliesOffWithSaturatedCoordinates() {
+    QFETCH(int, k);
     QFETCH(Extended, x);
     QFETCH(Extended, y);
+    QFETCH(QPoint, pixel);
     QFETCH(QPoint, marker);
 
     testing::Program program;
     testing::ErrorBoxes errors;
-    Place(1, x, y, 0, 0);  // at rest, so that it flies off straight along its axis
-    Start(program, 1);
+    program.show();
+    TForm1& f = program.form();
+    Radio(f, k)->UserCheck();
+    Place(k, x, y, 0, 0);  // at rest, so that it flies off straight along its line
+    f.comstart->Press();
     const std::vector<TColor> before = Snapshot(program);
-    for (int tick = 1; tick <= 100; ++tick) {
+    const Extended far = Ext(0xb05b70a9d00e25dc, 9899);  // the extended real nearest 1e2999
+    for (int tick = 1; tick <= 2000; ++tick) {
         program.tick();
-        QVERIFY2(actsat[1] == 1, qPrintable(QStringLiteral("stopped on tick %1").arg(tick)));
-        QVERIFY2(StateIsFinite(1), qPrintable(QStringLiteral("tick %1").arg(tick)));
-        const Extended far = Ext(0xb05b70a9d00e25dc, 9899);  // the extended real nearest 1e2999
-        QVERIFY(Magnitude(xsat[1]) > far || Magnitude(ysat[1]) > far);
-        QCOMPARE(MarkerAt(program.form().sat1), marker);
+        QVERIFY2(actsat[k] == 1, qPrintable(QStringLiteral("stopped on tick %1").arg(tick)));
+        QVERIFY2(StateIsFinite(k), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        QVERIFY(distsat[k] >= 20);
+        QVERIFY(Magnitude(xsat[k]) > far || Magnitude(ysat[k]) > far);
+        QCOMPARE(QPoint(orbit::CanvasX(k), orbit::CanvasY(k)), pixel);
+        QCOMPARE(MarkerAt(Marker(f, k)), marker);
+        if (tick % 500 == 1) {
+            testing::Settle(program);  // the marker's widget goes where the screen can hold it
+        }
     }
-    // No trail pixel anywhere on the canvas; only the launch pixel is drawn, by slots 2 and 3.
+    // No trail pixel anywhere on the canvas; only the launch pixel is drawn, by the other slots.
     QCOMPARE(ChangedPixels(program, before), QList<QPoint>{QPoint(316, 248)});
-    QVERIFY(!program.form().crashpic->Visible());
-    program.refresh();
+    QVERIFY(!f.crashpic->Visible());
+    testing::VerifyAnswers(program);
     QCOMPARE(errors.boxes.size(), std::size_t{0});
 }
 
+void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<Extended>("x");
+    QTest::addColumn<Extended>("y");
+    QTest::addColumn<Extended>("vx");
+    QTest::addColumn<Extended>("vy");
+    QTest::addColumn<QPoint>("crash");
+    QTest::addColumn<QPoint>("marker");
+
+    // The largest extended real as position and velocity: the pull is −inf/inf and the next
+    // position would overflow. So far out that (−x)·gm leaves the range of reals, the pull has no
+    // value either. Only a state set by hand gets here.
+    const Extended huge = Ext(0xffffffffffffffff, 16320);   // the largest extended real
+    const Extended e4930 = Ext(0x89b634e7456ffa1d, 16314);  // the extended real nearest 1e4930
+    QTest::newRow("the largest position and velocity")
+        << 1 << Extended{0} << huge << Extended{0} << huge << QPoint(316, kMax32)
+        << QPoint(322, kMax32);
+    QTest::newRow("far right") << 2 << e4930 << Extended{0} << Extended{1} << Extended{-1}
+                               << QPoint(kMax32, 268) << QPoint(kMax32, 274);
+    QTest::newRow("far up") << 3 << Extended{0} << -e4930 << Extended{1} << Extended{-1}
+                            << QPoint(316, kMin32) << QPoint(322, kMin32 + 8);
+}
+
+// The step is not taken: the satellite stops where it is, with the crash marker at the end of the
+// 32-bit range, and keeps the accelerations of its last step.
 void Test_orbit_step::kickBeyondTheRangeOfRealsStopsWhereItIs() {
+    QFETCH(int, k);
+    QFETCH(Extended, x);
+    QFETCH(Extended, y);
+    QFETCH(Extended, vx);
+    QFETCH(Extended, vy);
+    QFETCH(QPoint, crash);
+    QFETCH(QPoint, marker);
+
     testing::Program program;
     testing::ErrorBoxes errors;
-    // The largest extended real as position and velocity: the pull is −inf/inf and the next
-    // position would overflow. Only a state set by hand gets here.
-    const Extended huge = Ext(0xffffffffffffffff, 16320);  // the largest extended real
-    Place(1, 0, huge, 0, huge);
-    axsat[1] = 0;
-    aysat[1] = 0;
-    Start(program, 1);
+    program.show();
+    TForm1& f = program.form();
+    Radio(f, k)->UserCheck();
+    Place(k, x, y, vx, vy);
+    axsat[k] = 0;
+    aysat[k] = 0;
+    f.comstart->Press();
     program.tick();
 
-    QCOMPARE(actsat[1], 0);
-    QCOMPARE(Exact(xsat[1]), Exact(Extended{0}));
-    QCOMPARE(Exact(ysat[1]), Exact(huge));
-    QCOMPARE(Exact(vxsat[1]), Exact(Extended{0}));
-    QCOMPARE(Exact(vysat[1]), Exact(huge));
-    QVERIFY(program.form().crashpic->Visible());
-    QCOMPARE(MarkerAt(program.form().crashpic), QPoint(316, kMax32));
-    QCOMPARE(MarkerAt(program.form().sat1), QPoint(322, kMax32));
-    // The accelerations of a step that could not be taken are not kept either.
-    QVERIFY2(orbit::IsFinite(axsat[1]) && orbit::IsFinite(aysat[1]),
-             qPrintable(Exact(axsat[1]) + QLatin1String(", ") + Exact(aysat[1])));
-    program.refresh();
+    QCOMPARE(actsat[k], 0);
+    QCOMPARE(numcrash, k);
+    QCOMPARE(Exact(xsat[k]), Exact(x));
+    QCOMPARE(Exact(ysat[k]), Exact(y));
+    QCOMPARE(Exact(vxsat[k]), Exact(vx));
+    QCOMPARE(Exact(vysat[k]), Exact(vy));
+    QCOMPARE(Exact(axsat[k]), Exact(Extended{0}));
+    QCOMPARE(Exact(aysat[k]), Exact(Extended{0}));
+    QVERIFY(f.crashpic->Visible());
+    QCOMPARE(MarkerAt(f.crashpic), crash);
+    QCOMPARE(MarkerAt(Marker(f, k)), marker);
+    testing::VerifyAnswers(program);
     QCOMPARE(errors.boxes.size(), std::size_t{0});
 }
 
