@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/meter.h"
+#include "toolkit/testaccess.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
         ttimer->OnTimer = [](toolkit::TObject*) {};
         ttimer->SetInterval(1);
         ttimer->SetEnabled(true);
-        count = [&ttimer] { return ttimer->Ticks(); };
+        count = [&ttimer] { return toolkit::TestAccess::Ticks(*ttimer); };
     } else {
         std::fprintf(stderr, "usage: %s %s\n", argv[0], kUsage);
         return 64;

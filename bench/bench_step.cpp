@@ -2,10 +2,11 @@
 // three satellites in flight, with the x87's long double and with the software extended reals.
 //
 // It times three loops, each on three satellites in orbits that stay clear of the Earth (a
-// satellite that crashes all the same is put back where it started): the program's own step
-// (orbit::StepSatellite, with the type this build chose), and the step's formulas written out for
-// long double and for SoftExtended, so that one build can compare the two. The formulas are
-// checked against the program's step first: the same state, bit for bit, after every tick.
+// satellite that crashes all the same is put back where it started): the program's own step on
+// its module-level state (orbit::StepSatellite, with the type this build chose), and the same
+// step (orbit::Advance) on a state of the benchmark's own in long double and in SoftExtended, so
+// that one build can compare the two. The two are checked against each other first: the same
+// state, bit for bit, after every tick.
 //
 // Usage: bench_step [seconds per loop, default 2]
 
@@ -39,22 +40,6 @@ struct LaunchPoint {
 };
 constexpr LaunchPoint kLaunches[3] = {{-60, 45.0}, {-100, 34.0}, {-150, 27.0}};
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MIN_EXP == -16381
-#define VOSTRELLE_BENCH_X87 1
-long double SquareRootOf(long double value) {
-    return std::sqrt(value);
-}
-bool Finite(long double value) {
-    return std::isfinite(value);
-}
-#endif
-SoftExtended SquareRootOf(SoftExtended value) {
-    return orbit::Sqrt(value);
-}
-bool Finite(SoftExtended value) {
-    return orbit::IsFinite(value);
-}
-
 template <class Real>
 struct Flight {
     Real x[4]{}, y[4]{}, vx[4]{}, vy[4]{}, ax[4]{}, ay[4]{};
@@ -69,39 +54,14 @@ void Launch(Flight<Real>& f, int k) {
     f.vy[k] = 0;
 }
 
-// The formulas of orbit::StepSatellite (orbit/step.cpp), for either type.
 template <class Real>
 bool Step(Flight<Real>& f, int k) {
-    const Real x = f.x[k], y = f.y[k], vx = f.vx[k], vy = f.vy[k];
-    const Real g = kGm;
-    const Real h = kDt;
-    const Real r = SquareRootOf(x * x + y * y);
-    const Real r3 = r * (r * r);
-    if (r3 == 0) {
-        return true;
-    }
-    const Real ax = ((-x) * g) / r3;
-    const Real ay = ((-y) * g) / r3;
-    const Real nvx = ax * h + vx;
-    const Real nvy = ay * h + vy;
-    const Real nx = nvx * h + x;
-    const Real ny = nvy * h + y;
-    if (!(Finite(nvx) && Finite(nvy) && Finite(nx) && Finite(ny))) {
-        return true;
-    }
-    f.ax[k] = ax;
-    f.ay[k] = ay;
-    f.vx[k] = nvx;
-    f.vy[k] = nvy;
-    f.x[k] = nx;
-    f.y[k] = ny;
-    const Real d = SquareRootOf(nx * nx + ny * ny);
-    f.distance[k] = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
-    return f.distance[k] < 20.0f;
+    return orbit::Advance<Real>({f.x[k], f.y[k], f.vx[k], f.vy[k], f.ax[k], f.ay[k], f.distance[k]},
+                                kGm, kDt);
 }
 
 template <class Real>
-void TickFormulas(Flight<Real>& f) {
+void TickOwnState(Flight<Real>& f) {
     for (int k = 1; k <= 3; ++k) {
         if (Step(f, k)) {
             Launch(f, k);
@@ -137,8 +97,8 @@ bool SameBits(const orbit::Extended& a, const orbit::Extended& b) {
     return orbit::ToBytes(a) == orbit::ToBytes(b);
 }
 
-// The formulas with this build's type against the program's step, over many orbits.
-bool FormulasAreTheProgramsStep() {
+// The step on the benchmark's own state against the program's, over many orbits.
+bool OwnStateIsTheProgramsState() {
     StartProgram();
     Flight<orbit::Extended> f;
     for (int k = 1; k <= 3; ++k) {
@@ -146,14 +106,15 @@ bool FormulasAreTheProgramsStep() {
     }
     for (int tick = 0; tick < 200000; ++tick) {
         TickProgram();
-        TickFormulas(f);
+        TickOwnState(f);
         for (int k = 1; k <= 3; ++k) {
             using namespace Unit2;
             if (!(SameBits(f.x[k], xsat[k]) && SameBits(f.y[k], ysat[k]) &&
                   SameBits(f.vx[k], vxsat[k]) && SameBits(f.vy[k], vysat[k]) &&
                   SameBits(f.ax[k], axsat[k]) && SameBits(f.ay[k], aysat[k]) &&
                   std::memcmp(&f.distance[k], &distsat[k], sizeof(float)) == 0)) {
-                std::printf("the formulas depart from the program's step on tick %d\n", tick + 1);
+                std::printf("the benchmark's state departs from the program's on tick %d\n",
+                            tick + 1);
                 return false;
             }
         }
@@ -179,12 +140,12 @@ double TicksPerSecond(Tick tick, double seconds) {
 }
 
 template <class Real>
-double FormulasTicksPerSecond(double seconds) {
+double OwnStateTicksPerSecond(double seconds) {
     Flight<Real> f;
     for (int k = 1; k <= 3; ++k) {
         Launch(f, k);
     }
-    const double rate = TicksPerSecond([&f] { TickFormulas(f); }, seconds);
+    const double rate = TicksPerSecond([&f] { TickOwnState(f); }, seconds);
     // Keeps the state alive, so that the compiler cannot drop the work.
     std::printf("  (final distances %.3f %.3f %.3f)\n", static_cast<double>(f.distance[1]),
                 static_cast<double>(f.distance[2]), static_cast<double>(f.distance[3]));
@@ -199,7 +160,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [seconds per loop]\n", argv[0]);
         return 2;
     }
-    if (!FormulasAreTheProgramsStep()) {
+    if (!OwnStateIsTheProgramsState()) {
         return 1;
     }
     const bool soft = VOSTRELLE_SOFT_EXTENDED != 0;
@@ -210,11 +171,11 @@ int main(int argc, char** argv) {
     std::printf("program's step (%s): %12.0f ticks/s\n",
                 soft ? "software extended reals" : "long double", program);
 
-    const double software = FormulasTicksPerSecond<SoftExtended>(seconds);
-    std::printf("formulas, SoftExtended:  %12.0f ticks/s\n", software);
-#ifdef VOSTRELLE_BENCH_X87
-    const double native = FormulasTicksPerSecond<long double>(seconds);
-    std::printf("formulas, long double:   %12.0f ticks/s\n", native);
+    const double software = OwnStateTicksPerSecond<SoftExtended>(seconds);
+    std::printf("own state, SoftExtended:%12.0f ticks/s\n", software);
+#if VOSTRELLE_HAVE_X87
+    const double native = OwnStateTicksPerSecond<long double>(seconds);
+    std::printf("own state, long double: %12.0f ticks/s\n", native);
     std::printf("software / native:       %12.3f (the software type is %.1f times slower)\n",
                 software / native, native / software);
 #else

@@ -17,8 +17,10 @@
 
 #include "bench/meter.h"
 #include "bench/pilot.h"
+#include "shell/program.h"
 #include "shell/unit2.h"
 #include "toolkit/application.h"
+#include "toolkit/testaccess.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr int kWarmUpLimitMs = 30000;
 class Pilot {
 public:
     explicit Pilot(const bench::Options& options)
-        : meter_("window", options, [] { return Form1->Timer1->Ticks(); }) {}
+        : meter_("window", options, [] { return toolkit::TestAccess::Ticks(*Form1->Timer1); }) {}
 
     bool ok() const { return ok_; }
 
@@ -52,7 +54,7 @@ private:
         }
         measuring_ = true;
         std::printf("window: warm-up over after %lld ticks; orbits (pixels from the centre) %s\n",
-                    Form1->Timer1->Ticks(), bench::OrbitsText().c_str());
+                    toolkit::TestAccess::Ticks(*Form1->Timer1), bench::OrbitsText().c_str());
         // The display's frame rate sets how often the toolkit repaints.
         const QScreen* screen = QGuiApplication::primaryScreen();
         char note[32];
@@ -62,14 +64,15 @@ private:
             if (!bench::AllInFlight()) {
                 Fail("a satellite crashed while measuring");
             }
-            Form1->Widget()->close();  // the last window: the loop and Run() end
+            toolkit::TestAccess::Widget(*Form1)
+                ->close();  // the last window: the loop and Run() end
         });
     }
 
     void Fail(const char* why) {
         std::fprintf(stderr, "window: %s\n", why);
         ok_ = false;
-        Form1->Widget()->close();
+        toolkit::TestAccess::Widget(*Form1)->close();
     }
 
     bench::PanelPilot flights_;
@@ -89,9 +92,7 @@ int main(int argc, char* argv[]) {
 
     // As the program's entry does it.
     toolkit::TApplication application(toolkitArgc, toolkitArgv);
-    toolkit::Application->Initialize();
-    toolkit::Application->SetTitle("Vostrelle");
-    toolkit::Application->CreateForm(Unit2::Form1);
+    Unit2::BuildProgram(application);
 
     Pilot pilot(options);
     QTimer::singleShot(kShownMs, [&pilot] { pilot.Launch(); });

@@ -37,8 +37,10 @@
 
 #include "bench/meter.h"
 #include "bench/pilot.h"
+#include "shell/program.h"
 #include "shell/unit2.h"
 #include "toolkit/application.h"
+#include "toolkit/testaccess.h"
 
 namespace {
 
@@ -224,7 +226,7 @@ public:
     bool ok() const { return ok_; }
 
     void Launch() {
-        Form1->Widget()->installEventFilter(&repaints_);
+        toolkit::TestAccess::Widget(*Form1)->installEventFilter(&repaints_);
         pilot_.Launch([this] { burnt_ = Ticks(); });
         start_ = bench::MonotonicSeconds();
         lastProgress_ = start_;
@@ -236,7 +238,7 @@ public:
 
 private:
     // Every tick so far: the clock's own and, with --fast, those of the pump.
-    long long Ticks() const { return Form1->Timer1->Ticks() + pumped_; }
+    long long Ticks() const { return toolkit::TestAccess::Ticks(*Form1->Timer1) + pumped_; }
 
     void Pump() {
         // As the clock does: no tick while a handler runs (one that waits in an error box, say).
@@ -372,7 +374,7 @@ private:
                         Missing(threadNames_, threadNames).c_str());
         }
         std::fflush(stdout);
-        Form1->Widget()->close();  // the last window: the loop and Run() end
+        toolkit::TestAccess::Widget(*Form1)->close();  // the last window: the loop and Run() end
     }
 
     void Fail(const char* why) {
@@ -380,7 +382,7 @@ private:
         ok_ = false;
         poll_.stop();
         pump_.stop();
-        Form1->Widget()->close();
+        toolkit::TestAccess::Widget(*Form1)->close();
     }
 
     const long long total_, warmUp_;
@@ -423,9 +425,7 @@ int main(int argc, char* argv[]) {
 
     // As the program's entry does it.
     toolkit::TApplication application(toolkitArgc, toolkitArgv);
-    toolkit::Application->Initialize();
-    toolkit::Application->SetTitle("Vostrelle");
-    toolkit::Application->CreateForm(Unit2::Form1);
+    Unit2::BuildProgram(application);
 
     if (warmUp == 0) {
         warmUp = fast ? kFastWarmUpTicks : kWarmUpTicks;

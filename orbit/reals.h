@@ -22,45 +22,56 @@
 #include "orbit/softext.h"
 
 #ifndef VOSTRELLE_SOFT_EXTENDED
-#error "VOSTRELLE_SOFT_EXTENDED is set by the orbit_core target: link it to use orbit/reals.h"
+#error "VOSTRELLE_SOFT_EXTENDED is set by the vostrelle_sim target: link it to use orbit/reals.h"
 #endif
 
 namespace orbit {
+
+// The x87's own 80-bit format, where the compiler has it as long double: the native type of the
+// reals, and on such machines also a reference that the software type is compared with.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && \
+    LDBL_MIN_EXP == -16381
+#define VOSTRELLE_HAVE_X87 1
+
+// The root of an extended real, rounded once.
+inline long double Sqrt(long double value) {
+    return std::sqrt(value);
+}
+// Neither infinite nor a NaN.
+inline bool IsFinite(long double value) {
+    return std::isfinite(value);
+}
+// The 10 meaningful bytes of the value, as the x87 stores it (the padding after them left out).
+inline ExtendedBytes ToBytes(long double value) {
+    ExtendedBytes bytes;
+    std::memcpy(bytes.data(), &value, bytes.size());
+    return bytes;
+}
+#else
+#define VOSTRELLE_HAVE_X87 0
+#endif
+
+inline ExtendedBytes ToBytes(SoftExtended value) {
+    return value.Bytes();
+}
 
 #if VOSTRELLE_SOFT_EXTENDED
 
 using Extended = SoftExtended;  // with Sqrt and IsFinite from orbit/softext.h
 
-inline ExtendedBytes ToBytes(Extended value) {
-    return value.Bytes();
-}
 inline Extended FromBytes(const ExtendedBytes& bytes) {
     return Extended::FromBytes(bytes);
 }
 
 #else
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
+static_assert(VOSTRELLE_HAVE_X87,
               "Vostrelle's native extended reals need long double to be the 80-bit extended "
               "format (64-bit significand, as on x86 and x86-64 with GCC or Clang); configure "
               "with -DVOSTRELLE_EXTENDED=SOFTWARE (or AUTO) on this machine.");
 
 using Extended = long double;
 
-// The root of an extended real, rounded once.
-inline Extended Sqrt(Extended value) {
-    return std::sqrt(value);
-}
-// Neither infinite nor a NaN.
-inline bool IsFinite(Extended value) {
-    return std::isfinite(value);
-}
-// The 10 meaningful bytes of the value, as the x87 stores it (the padding after them left out).
-inline ExtendedBytes ToBytes(Extended value) {
-    ExtendedBytes bytes;
-    std::memcpy(bytes.data(), &value, bytes.size());
-    return bytes;
-}
 inline Extended FromBytes(const ExtendedBytes& bytes) {
     Extended value = 0;
     std::memcpy(&value, bytes.data(), bytes.size());

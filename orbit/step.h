@@ -1,11 +1,28 @@
 #pragma once
 // One time step of one satellite under the Earth's inverse-square gravity, and the canvas mapping.
 
+#include <cfloat>
 #include <cstdint>
+
+#include "orbit/reals.h"
 
 namespace orbit {
 
-// Advances satellite k by one tick of `dt` and tests it for a crash; true when it has crashed.
+// One satellite's values, wherever they are kept: the program's module-level state, or a state
+// of a test's or a benchmark's own.
+template <class Real>
+struct Satellite {
+    Real& x;
+    Real& y;
+    Real& vx;
+    Real& vy;
+    Real& ax;
+    Real& ay;
+    float& distance;
+};
+
+// Advances a satellite by one tick of `dt` under the pull `gm` and tests it for a crash; true when
+// it has crashed.
 //
 // With x, y, vx, vy the state at the start of the step, every operation rounded to extended
 // precision in this order (semi-implicit Euler, velocity first):
@@ -13,7 +30,7 @@ namespace orbit {
 //   ax = ((−x)·gm) / r3        ay = ((−y)·gm) / r3
 //   vx' = ax·dt + vx           vy' = ay·dt + vy
 //   x'  = vx'·dt + x           y'  = vy'·dt + y
-//   distsat = single(√(x'·x' + y'·y'))
+//   distance = single(√(x'·x' + y'·y'))
 // and the satellite has crashed when the stored single distance is below 20.
 //
 // A satellite exactly at the centre, or so near it that r3 underflows to zero, has no defined
@@ -22,9 +39,51 @@ namespace orbit {
 // reach, the satellite stays where it was, keeps its velocity and is reported as crashed, so that
 // the state never holds an infinity or a NaN. A distance beyond the range of singles is stored as
 // the largest single.
+//
+// Real is the build's Extended, or either of long double (where it is the x87 format) and
+// SoftExtended, which give the same bits.
+template <class Real>
+bool Advance(const Satellite<Real>& s, std::int32_t gm, double dt) {
+    const Real x = s.x, y = s.y, vx = s.vx, vy = s.vy;
+    const Real g = gm;  // exact: an integer and a double enter with their own values
+    const Real h = dt;
+
+    const Real r = Sqrt(x * x + y * y);
+    const Real r3 = r * (r * r);
+    if (r3 == 0) {
+        return true;  // at the centre: no pull to apply, stopped where it is
+    }
+    const Real ax = ((-x) * g) / r3;
+    const Real ay = ((-y) * g) / r3;
+
+    const Real nvx = ax * h + vx;
+    const Real nvy = ay * h + vy;
+    const Real nx = nvx * h + x;
+    const Real ny = nvy * h + y;
+    if (!(IsFinite(nvx) && IsFinite(nvy) && IsFinite(nx) && IsFinite(ny))) {
+        return true;  // the kick left the range of reals: stopped where it is
+    }
+    s.ax = ax;
+    s.ay = ay;
+    s.vx = nvx;
+    s.vy = nvy;
+    s.x = nx;
+    s.y = ny;
+
+    // A satellite flung beyond the range of singles is stored at the largest single: far from any
+    // crash, and a conversion that stays within the type.
+    const Real d = Sqrt(nx * nx + ny * ny);
+    s.distance = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
+    return s.distance < 20.0f;
+}
+
+// Advance for satellite k of the program's module-level state, with its gm and dt.
 bool StepSatellite(int k);
 
-// The canvas pixel of satellite k: round(cx + x), round(cy + y), formed in extended precision.
+// The canvas pixel of a position: round(centre + position), formed in extended precision.
+std::int32_t CanvasCoordinate(std::int32_t centre, Extended position);
+
+// The canvas pixel of satellite k of the module-level state: CanvasCoordinate of cx + x, cy + y.
 std::int32_t CanvasX(int k);
 std::int32_t CanvasY(int k);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The golden trajectory of the orbit step, shared by the step's own test and by the differential
 // test of the software extended reals (which is also built without Qt, for other machines): the
-// scenario, the hash of the state, and the file that holds one hash per tick.
+// scenario and its replay, the hash of the state, and the file that holds one hash per tick.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,10 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "orbit/reals.h"
+#include "orbit/state.h"
+#include "orbit/step.h"
 
 namespace golden {
 
@@ -61,6 +65,133 @@ inline constexpr Action kScenario[] = {
     {2350, 2350, Command::Up, 3},
 };
 inline constexpr int kTicks = 3000;
+
+// Runs the scenario: before each tick the actions due then, in the order listed, through
+// `apply(action)`; then `tick()`; then records `hash()`. One hash per tick, in tick order.
+template <class Apply, class Tick, class Hash>
+std::vector<std::uint64_t> RunScenario(Apply apply, Tick tick, Hash hash) {
+    std::vector<std::uint64_t> hashes;
+    for (int number = 1; number <= kTicks; ++number) {
+        for (const Action& action : kScenario) {
+            if (number >= action.from && number <= action.to) {
+                apply(action);
+            }
+        }
+        tick();
+        hashes.push_back(hash());
+    }
+    return hashes;
+}
+
+// The simulation state of the three slots, for any type of reals, indexed 1 to 3 like the
+// program's: a state of the tests' own, stepped by the program's own orbit::Advance.
+template <class Real>
+struct Flight {
+    Real x[4]{}, y[4]{}, vx[4]{}, vy[4]{}, ax[4]{}, ay[4]{};
+    float distance[4]{};
+    std::int32_t flying[4]{};
+
+    orbit::Satellite<Real> Slot(int k) {
+        return {x[k], y[k], vx[k], vy[k], ax[k], ay[k], distance[k]};
+    }
+};
+
+// The scene's launch state, with the accelerations at 0 as the golden scenario starts.
+template <class Real>
+Flight<Real> LaunchFlight() {
+    Flight<Real> f;
+    for (int k = 1; k <= 3; ++k) {
+        f.vx[k] = 40;
+        f.vy[k] = -80;
+        f.y[k] = -20;
+        f.distance[k] = 20;
+    }
+    return f;
+}
+
+// The program's module-level state, copied into a Flight.
+inline Flight<orbit::Extended> ProgramState() {
+    using namespace Unit2;
+    Flight<orbit::Extended> f;
+    for (int k = 1; k <= 3; ++k) {
+        f.x[k] = xsat[k];
+        f.y[k] = ysat[k];
+        f.vx[k] = vxsat[k];
+        f.vy[k] = vysat[k];
+        f.ax[k] = axsat[k];
+        f.ay[k] = aysat[k];
+        f.distance[k] = distsat[k];
+        f.flying[k] = actsat[k];
+    }
+    return f;
+}
+
+// The hash of a state: for satellites 1, 2, 3 in turn, the 10 meaningful bytes of x, y, vx, vy,
+// ax and ay (significand, then sign and exponent, little-endian; the padding after them left
+// out), then the 4 bytes of the distance and the 4 of the in-flight flag.
+template <class Real>
+std::uint64_t HashOf(const Flight<Real>& f) {
+    Fnv1a64 hash;
+    for (int k = 1; k <= 3; ++k) {
+        for (const Real* value : {&f.x[k], &f.y[k], &f.vx[k], &f.vy[k], &f.ax[k], &f.ay[k]}) {
+            const orbit::ExtendedBytes bytes = orbit::ToBytes(*value);
+            hash.Add(bytes.data(), bytes.size());
+        }
+        hash.Add(&f.distance[k], sizeof(float));
+        hash.Add(&f.flying[k], sizeof(std::int32_t));
+    }
+    return hash.Value();
+}
+
+// The program's module-level values that the scenario's actions change.
+struct ProgramView {
+    Unit2::SatArray<std::int32_t>& flying;
+    Unit2::SatArray<orbit::Extended>& vx;
+    Unit2::SatArray<orbit::Extended>& vy;
+};
+inline ProgramView TheProgram() {
+    return {Unit2::actsat, Unit2::vxsat, Unit2::vysat};
+}
+
+// A scenario action, as the panel's commands would do it, on a Flight or a ProgramView: a thrust
+// changes one velocity component of a satellite by 1, Start puts it in flight.
+template <class State>
+void Apply(State&& state, const Action& action) {
+    const int k = action.k;
+    switch (action.command) {
+        case Command::Start:
+            state.flying[k] = 1;
+            break;
+        case Command::Up:
+            state.vy[k] = state.vy[k] - 1;
+            break;
+        case Command::Down:
+            state.vy[k] = state.vy[k] + 1;
+            break;
+        case Command::Left:
+            state.vx[k] = state.vx[k] - 1;
+            break;
+        case Command::Right:
+            state.vx[k] = state.vx[k] + 1;
+            break;
+    }
+}
+
+// The scenario on a Flight of the given type of reals, each tick stepping every satellite in
+// flight with the program's step and stopping those that crash.
+template <class Real>
+std::vector<std::uint64_t> ReplayFlight(std::int32_t gm, double dt) {
+    Flight<Real> f = LaunchFlight<Real>();
+    return RunScenario([&f](const Action& action) { Apply(f, action); },
+                       [&f, gm, dt] {
+                           for (int k = 1; k <= 3; ++k) {
+                               if (f.flying[k] == 1 && orbit::Advance<Real>(f.Slot(k), gm, dt)) {
+                                   f.flying[k] = 0;
+                               }
+                           }
+                       },
+                       [&f] { return HashOf(f); });
+}
 
 // tests/golden/trajectory.txt, found from this header's own place in the sources.
 inline std::string Path() {

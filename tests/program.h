@@ -4,8 +4,6 @@
 // window, canvas and pen fresh.
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <random>
@@ -13,19 +11,17 @@
 #include <vector>
 
 #include "orbit/state.h"
+#include "shell/program.h"
 #include "shell/unit2.h"
+#include "tests/errorboxes.h"
 #include "toolkit/application.h"
-#include "toolkit/display.h"
+#include "toolkit/testaccess.h"
 
 namespace testing {
 
 class Program {
 public:
-    Program() : app_(argc_, argv_) {
-        app_.Initialize();
-        app_.SetTitle("Vostrelle");
-        app_.CreateForm(Unit2::Form1);
-    }
+    Program() : app_(argc_, argv_) { Unit2::BuildProgram(app_); }
     ~Program() { Unit2::Form1 = nullptr; }
 
     Unit2::TForm1& form() { return *Unit2::Form1; }
@@ -34,7 +30,7 @@ public:
     // Shows the window as the event loop first shows it.
     void show() {
         form().ShowCentred();
-        QVERIFY(QTest::qWaitForWindowExposed(form().Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(toolkit::TestAccess::Widget(form())));
         refresh();
     }
 
@@ -56,58 +52,5 @@ private:
     char* argv_[2] = {name_, nullptr};
     toolkit::TApplication app_;
 };
-
-// Closes every error box that opens while it lives, and remembers what each said.
-class ErrorBoxes {
-public:
-    struct Box {
-        std::string title, text;
-        QMessageBox::Icon icon;
-        int buttons;
-    };
-
-    ErrorBoxes() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                                 box->icon(), static_cast<int>(box->buttons().size())});
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-
-    std::vector<Box> boxes;
-
-private:
-    QTimer timer_;
-};
-
-// The seed of a randomised test: VOSTRELLE_SEED when it is set (decimal, or hexadecimal with 0x),
-// else a fresh one. False when the variable holds no number.
-inline bool SeedFromEnvironment(quint64& seed) {
-    const QString text = qEnvironmentVariable("VOSTRELLE_SEED");
-    if (text.isEmpty()) {
-        std::random_device device;
-        seed = (static_cast<quint64>(device()) << 32) ^ device();
-        return true;
-    }
-    bool ok = false;
-    seed = text.toULongLong(&ok, 0);
-    return ok;
-}
-
-// A count that the environment variable `name` may set; `count` keeps its default when it is
-// unset. False when it holds no positive number.
-inline bool CountFromEnvironment(const char* name, long long& count) {
-    const QString text = qEnvironmentVariable(name);
-    if (text.isEmpty()) {
-        return true;
-    }
-    bool ok = false;
-    count = text.toLongLong(&ok);
-    return ok && count > 0;
-}
 
 }  // namespace testing

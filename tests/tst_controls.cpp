@@ -6,6 +6,7 @@
 
 #include "orbit/step.h"
 #include "tests/program.h"
+#include "toolkit/testaccess.h"
 
 using namespace toolkit;
 using namespace Unit2;
@@ -15,11 +16,12 @@ namespace {
 
 // Clicks a radio button near its indicator, as a person aims at it.
 void ClickRadio(TRadioButton* radio) {
-    QTest::mouseClick(radio->Widget(), Qt::LeftButton, {}, QPoint(7, radio->Height() / 2));
+    QTest::mouseClick(toolkit::TestAccess::Widget(*radio), Qt::LeftButton, {},
+                      QPoint(7, radio->Height() / 2));
 }
 
 void Click(TControl* control) {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton, {},
+    QTest::mouseClick(toolkit::TestAccess::Widget(*control), Qt::LeftButton, {},
                       QPoint(control->Width() / 2, control->Height() / 2));
 }
 
@@ -34,8 +36,8 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 struct ActiveProgram : Program {
     ActiveProgram() {
         show();
-        form().Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form().Widget()));
+        toolkit::TestAccess::Widget(form())->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(toolkit::TestAccess::Widget(form())));
     }
     std::string focused() {
         TWinControl* c = form().KeyboardHandling().Focused();
@@ -274,14 +276,14 @@ private slots:
         QVERIFY(f.Timer1->Enabled());
 
         // On a focused arrow, Enter repeats that thrust.
-        f.comright->Widget()->setFocus();
+        toolkit::TestAccess::Widget(*f.comright)->setFocus();
         Key(Qt::Key_Enter, Qt::KeypadModifier);
         Key(Qt::Key_Return);
         QVERIFY(vxsat[1] == 42);
         QCOMPARE(f.pow1->Position(), 28);
 
         // With Shift, Ctrl or Alt held, Enter presses nothing; Escape presses nothing.
-        f.sat1rad->Widget()->setFocus();
+        toolkit::TestAccess::Widget(*f.sat1rad)->setFocus();
         actsat[1] = 0;
         Key(Qt::Key_Return, Qt::ShiftModifier);
         Key(Qt::Key_Return, Qt::ControlModifier);
@@ -308,7 +310,7 @@ private slots:
         if (selected) {
             p.form().sat2rad->UserCheck();
         }
-        p.form().comup->Widget()->setFocus();
+        toolkit::TestAccess::Widget(*p.form().comup)->setFocus();
         for (const QString& name : order) {
             Key(Qt::Key_Tab);
             QCOMPARE(QString::fromStdString(p.focused()), name);
@@ -323,7 +325,7 @@ private slots:
     void cursorKeysMoveWithinThePanelInTabOrder() {
         ActiveProgram p;
         TForm1& f = p.form();
-        f.comstart->Widget()->setFocus();
+        toolkit::TestAccess::Widget(*f.comstart)->setFocus();
         Key(Qt::Key_Right);
         // The next control in tab order is the first radio button, which is checked by it.
         QCOMPARE(p.focused(), std::string("sat1rad"));
@@ -340,7 +342,7 @@ private slots:
             QVERIFY(Launched(k));
         }
         // Past the last control in tab order they wrap to the first.
-        f.comraz->Widget()->setFocus();
+        toolkit::TestAccess::Widget(*f.comraz)->setFocus();
         Key(Qt::Key_Right);
         Key(Qt::Key_Right);
         Key(Qt::Key_Right);

@@ -22,6 +22,7 @@
 #include "tests/program.h"
 #include "tests/qtwarnings.h"
 #include "tests/window_checks.h"
+#include "toolkit/testaccess.h"
 
 using namespace toolkit;
 using namespace Unit2;

@@ -143,65 +143,26 @@ void FlyUnsteeredToItsCrash(testing::Program& program) {
 
 // The golden trajectory ---------------------------------------------------------------------------
 
-using golden::Fnv1a64;
-
-// The simulation state after a tick: for satellites 1, 2, 3 in turn, the 10 meaningful bytes of
-// xsat, ysat, vxsat, vysat, axsat and aysat (significand, then sign and exponent, little-endian;
-// the padding after them is left out), then the 4 bytes of distsat and the 4 of actsat.
-std::uint64_t StateHash() {
-    Fnv1a64 hash;
-    for (int k = 1; k <= 3; ++k) {
-        for (const Extended* value :
-             {&xsat[k], &ysat[k], &vxsat[k], &vysat[k], &axsat[k], &aysat[k]}) {
-            const orbit::ExtendedBytes bytes = orbit::ToBytes(*value);
-            hash.Add(bytes.data(), bytes.size());
-        }
-        hash.Add(&distsat[k], sizeof(float));
-        hash.Add(&actsat[k], sizeof(std::int32_t));
-    }
-    return hash.Value();
-}
-
 using golden::Action;
 using golden::Command;
 
-void Apply(testing::Program& program, const Action& action) {
-    switch (action.command) {
-        case Command::Start:
-            Start(program, action.k);
-            break;
-        case Command::Up:
-            vysat[action.k] = vysat[action.k] - 1;
-            break;
-        case Command::Down:
-            vysat[action.k] = vysat[action.k] + 1;
-            break;
-        case Command::Left:
-            vxsat[action.k] = vxsat[action.k] - 1;
-            break;
-        case Command::Right:
-            vxsat[action.k] = vxsat[action.k] + 1;
-            break;
-    }
-}
-
+// The scenario through the program: Start is pressed with the satellite chosen; a thrust changes
+// the velocity directly, as the panel's command would.
 std::vector<std::uint64_t> RunGoldenScenario(testing::Program& program) {
     // The set-up leaves the accelerations alone: start them from a known value.
     for (int k = 1; k <= 3; ++k) {
         axsat[k] = 0;
         aysat[k] = 0;
     }
-    std::vector<std::uint64_t> hashes;
-    for (int tick = 1; tick <= golden::kTicks; ++tick) {
-        for (const Action& action : golden::kScenario) {
-            if (tick >= action.from && tick <= action.to) {
-                Apply(program, action);
+    return golden::RunScenario(
+        [&program](const Action& action) {
+            if (action.command == Command::Start) {
+                Start(program, action.k);
+            } else {
+                golden::Apply(golden::TheProgram(), action);
             }
-        }
-        program.tick();
-        hashes.push_back(StateHash());
-    }
-    return hashes;
+        },
+        [&program] { program.tick(); }, [] { return golden::HashOf(golden::ProgramState()); });
 }
 
 // Set to a path, the golden test writes the file there instead of comparing.

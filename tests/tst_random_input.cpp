@@ -36,6 +36,7 @@
 #include "orbit/reals.h"
 #include "orbit/step.h"
 #include "tests/program.h"
+#include "toolkit/testaccess.h"
 
 using namespace toolkit;
 using namespace Unit2;
@@ -142,7 +143,7 @@ class Session {
 public:
     Session(Program& program, Random& random, LinkCatcher& links)
         : p_(program), f_(program.form()), random_(random), links_(links) {
-        window_ = f_.Widget();
+        window_ = toolkit::TestAccess::Widget(f_);
         order_ = {f_.comup,   f_.comdown, f_.comleft, f_.comright, f_.comstart,
                   f_.sat1rad, f_.sat2rad, f_.sat3rad, f_.comcls,   f_.comraz,
                   f_.pow1,    f_.pow2,    f_.pow3};
@@ -166,7 +167,7 @@ public:
         s.clock = f_.Timer1->Enabled();
         s.crashShown = f_.crashpic->Visible();
         s.focus = KeyTarget();
-        s.clockTicks = f_.Timer1->Ticks();
+        s.clockTicks = toolkit::TestAccess::Ticks(*f_.Timer1);
         s.links = links_.opened;
         return s;
     }
@@ -263,7 +264,7 @@ private:
 
     TWinControl* ControlOf(const QWidget* widget) const {
         for (TWinControl* c : order_) {
-            if (c->Widget() == widget) {
+            if (toolkit::TestAccess::Widget(*c) == widget) {
                 return c;
             }
         }
@@ -330,7 +331,7 @@ private:
                 local = QPoint(random_.Between(5, 9), h / 2);
             }
         }
-        return control->Widget()->mapTo(window_, local);
+        return toolkit::TestAccess::Widget(*control)->mapTo(window_, local);
     }
 
     Event Mouse(TControl* control, bool twice) { return MouseAt(PointOn(control), twice); }
@@ -371,7 +372,7 @@ private:
         } else if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
             e.radio = radio;
             e.radioSure = local.x() >= 5 && local.x() <= 9 && local.y() == radio->Height() / 2;
-        } else if (receiver == f_.Image1->Widget()) {
+        } else if (receiver == toolkit::TestAccess::Widget(*f_.Image1)) {
             e.logoMost = clicks;
             e.logoLeast = clicks;
         }
@@ -454,7 +455,8 @@ private:
                     const bool forward = stroke.key == Qt::Key_Down || stroke.key == Qt::Key_Right;
                     const long n = static_cast<long>(order_.size());
                     const long i = ((at - order_.begin()) + (forward ? 1 : -1) + n) % n;
-                    e.focusAfter = order_[static_cast<std::size_t>(i)]->Widget();
+                    e.focusAfter =
+                        toolkit::TestAccess::Widget(*order_[static_cast<std::size_t>(i)]);
                     // Whether arriving on a radio button checks it is the platform's choice.
                     e.radio = dynamic_cast<TRadioButton*>(order_[static_cast<std::size_t>(i)]);
                 }
@@ -484,7 +486,7 @@ private:
             TWinControl* c = order_[static_cast<std::size_t>(i)];
             auto* radio = dynamic_cast<TRadioButton*>(c);
             if (dynamic_cast<TButton*>(c) || (radio && radio->Checked())) {
-                return c->Widget();
+                return toolkit::TestAccess::Widget(*c);
             }
         }
         return nullptr;
@@ -562,11 +564,12 @@ private:
         }
         // What the window shows is what the controls hold.
         for (int k = 1; k <= 3; ++k) {
-            if (static_cast<const QProgressBar*>(gauges_[k]->Widget())->value() != a.gauge[k]) {
+            if (static_cast<const QProgressBar*>(toolkit::TestAccess::Widget(*gauges_[k]))
+                    ->value() != a.gauge[k]) {
                 return QString("gauge %1 shows another value than its position").arg(k);
             }
-            if (static_cast<const QAbstractButton*>(radios_[k]->Widget())->isChecked() !=
-                a.selected[k]) {
+            if (static_cast<const QAbstractButton*>(toolkit::TestAccess::Widget(*radios_[k]))
+                    ->isChecked() != a.selected[k]) {
                 return QString("radio button %1 shows another state than it holds").arg(k);
             }
         }
@@ -598,7 +601,8 @@ private:
             return QString("satellite %1 became selected").arg(after);
         }
         if (e.radioSure && after != SatelliteOf(e.radio)) {
-            return QString("%1 did not become checked").arg(Name(e.radio->Widget()));
+            return QString("%1 did not become checked")
+                .arg(Name(toolkit::TestAccess::Widget(*e.radio)));
         }
         static const char* const names[] = {"No Sat", "Sat 1", "Sat 2", "Sat 3"};
         if (a.label != names[after]) {
@@ -713,10 +717,10 @@ private:
         fixed.insert(fixed.end(), {f_.pic, f_.Panel1, f_.Image1});
         for (const TControl* c : fixed) {
             const QRect bounds(c->Left(), c->Top(), c->Width(), c->Height());
-            if (c->Widget()->geometry() != bounds) {
-                const QRect g = c->Widget()->geometry();
+            if (toolkit::TestAccess::Widget(*c)->geometry() != bounds) {
+                const QRect g = toolkit::TestAccess::Widget(*c)->geometry();
                 return QString("%1 is shown at %2,%3 %4x%5")
-                    .arg(Name(c->Widget()))
+                    .arg(Name(toolkit::TestAccess::Widget(*c)))
                     .arg(g.x())
                     .arg(g.y())
                     .arg(g.width())
@@ -783,8 +787,8 @@ private slots:
         Program p;
         testing::ErrorBoxes boxes;
         p.show();
-        p.form().Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(p.form().Widget()));
+        toolkit::TestAccess::Widget(p.form())->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(toolkit::TestAccess::Widget(p.form())));
         qtWarnings.clear();
 
         Random random(seed);
@@ -823,7 +827,8 @@ private slots:
         }
         const auto& t = session.tally;
         qInfo("%lld events, %lld program ticks and %lld clock ticks in %.1f s", events,
-              programTicks, p.form().Timer1->Ticks(), static_cast<double>(clock.elapsed()) / 1000);
+              programTicks, toolkit::TestAccess::Ticks(*p.form().Timer1),
+              static_cast<double>(clock.elapsed()) / 1000);
         qInfo("final state: %s", qPrintable(session.Describe(session.Take())));
         qInfo(
             "%lld thrusts, %lld gauges refilled, %lld launches, %lld crashes, %lld selections, "

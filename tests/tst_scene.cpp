@@ -12,6 +12,7 @@
 #include "tests/program.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/exception.h"
+#include "toolkit/testaccess.h"
 
 using namespace toolkit;
 using namespace Unit2;
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QRect, bounds);
         Program p;
         p.refresh();
-        auto* widget = p.form().Widget()->findChild<QWidget*>(name);
+        auto* widget = toolkit::TestAccess::Widget(p.form())->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), bounds);
         QVERIFY(!widget->isHidden());
@@ -199,10 +200,10 @@ private slots:
         QFETCH(uint, transparent);
         Program p;
         p.refresh();
-        auto* widget = p.form().Widget()->findChild<QWidget*>(button);
+        auto* widget = toolkit::TestAccess::Widget(p.form())->findChild<QWidget*>(button);
         TBitBtn* control = nullptr;
         for (TBitBtn* b : {p.form().comup, p.form().comdown, p.form().comleft, p.form().comright}) {
-            if (b->Widget() == widget) {
+            if (toolkit::TestAccess::Widget(*b) == widget) {
                 control = b;
             }
         }
@@ -257,7 +258,7 @@ private slots:
         QFETCH(QString, name);
         Program p;
         p.show();
-        auto* widget = p.form().Widget()->findChild<QWidget*>(control);
+        auto* widget = toolkit::TestAccess::Widget(p.form())->findChild<QWidget*>(control);
         QVERIFY(widget);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(a);
@@ -268,7 +269,8 @@ private slots:
         Program p;
         p.show();
         p.form().pow1->SetPosition(17);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p.form().pow1->Widget());
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(toolkit::TestAccess::Widget(*p.form().pow1));
         QVERIFY(a && a->valueInterface());
         QCOMPARE(a->valueInterface()->currentValue().toInt(), 17);
         QCOMPARE(a->valueInterface()->maximumValue().toInt(), 30);
@@ -310,7 +312,7 @@ private slots:
     void windowIsShownCentredWithItsOuterSize() {
         Program p;
         p.form().ShowCentred();
-        QWidget* w = p.form().Widget();
+        QWidget* w = toolkit::TestAccess::Widget(p.form());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect screen = w->screen()->availableGeometry();
         const QRect frame = w->frameGeometry();
@@ -319,7 +321,7 @@ private slots:
         // Smaller than its layout, the window scrolls; nothing moves.
         w->resize(300, 200);
         p.refresh();
-        QCOMPARE(p.form().pic->Widget()->geometry(), QRect(8, 8, 633, 537));
+        QCOMPARE(toolkit::TestAccess::Widget(*p.form().pic)->geometry(), QRect(8, 8, 633, 537));
         auto* scroll = w->findChild<QAbstractScrollArea*>();
         QVERIFY(scroll && scroll->horizontalScrollBar()->isVisible() &&
                 scroll->verticalScrollBar()->isVisible());

@@ -36,12 +36,6 @@
 #include <QtTest>
 #endif
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MIN_EXP == -16381
-#define VOSTRELLE_HAVE_X87 1
-#else
-#define VOSTRELLE_HAVE_X87 0
-#endif
-
 namespace {
 
 using orbit::ExtendedBytes;
@@ -1192,144 +1186,15 @@ std::vector<Known> KnownCases() {
 // --- The golden trajectory
 // ------------------------------------------------------------------------ The scenario of the
 // orbit step's golden test (tests/tst_orbit_step.cpp, goldenTrajectory) and the hash of the state
-// after every tick, as tests/golden/trajectory.txt holds them.
+// after every tick, as tests/golden/trajectory.txt holds them: replayed with the program's own step
+// on a state of this test's own in either type of reals, and on the program's module-level state.
 
-using golden::Action;
-using golden::Command;
-
-#if VOSTRELLE_HAVE_X87
-ExtendedBytes BytesOf(long double value) {
-    ExtendedBytes bytes;
-    std::memcpy(bytes.data(), &value, bytes.size());
-    return bytes;
-}
-long double SquareRootOf(long double value) {
-    return std::sqrt(value);
-}
-bool Finite(long double value) {
-    return std::isfinite(value);
-}
-#endif
-ExtendedBytes BytesOf(SoftExtended value) {
-    return value.Bytes();
-}
-SoftExtended SquareRootOf(SoftExtended value) {
-    return orbit::Sqrt(value);
-}
-bool Finite(SoftExtended value) {
-    return orbit::IsFinite(value);
-}
-
-// The simulation state, for any type of reals, indexed 1 to 3 like the program's.
-template <class Real>
-struct Flight {
-    Real x[4]{}, y[4]{}, vx[4]{}, vy[4]{}, ax[4]{}, ay[4]{};
-    float distance[4]{};
-    std::int32_t flying[4]{};
-};
-
-template <class Real>
-std::uint64_t HashOf(const Flight<Real>& f) {
-    Fnv1a64 hash;
-    for (int k = 1; k <= 3; ++k) {
-        for (const Real* value : {&f.x[k], &f.y[k], &f.vx[k], &f.vy[k], &f.ax[k], &f.ay[k]}) {
-            const ExtendedBytes bytes = BytesOf(*value);
-            hash.Add(bytes.data(), bytes.size());
-        }
-        hash.Add(&f.distance[k], sizeof(float));
-        hash.Add(&f.flying[k], sizeof(std::int32_t));
-    }
-    return hash.Value();
-}
-
-// The formulas of orbit::StepSatellite (orbit/step.cpp), written out for either type.
-template <class Real>
-bool Step(Flight<Real>& f, int k, std::int32_t gm, double dt) {
-    const Real x = f.x[k], y = f.y[k], vx = f.vx[k], vy = f.vy[k];
-    const Real g = gm;
-    const Real h = dt;
-    const Real r = SquareRootOf(x * x + y * y);
-    const Real r3 = r * (r * r);
-    if (r3 == 0) {
-        return true;
-    }
-    const Real ax = ((-x) * g) / r3;
-    const Real ay = ((-y) * g) / r3;
-    const Real nvx = ax * h + vx;
-    const Real nvy = ay * h + vy;
-    const Real nx = nvx * h + x;
-    const Real ny = nvy * h + y;
-    if (!(Finite(nvx) && Finite(nvy) && Finite(nx) && Finite(ny))) {
-        return true;
-    }
-    f.ax[k] = ax;
-    f.ay[k] = ay;
-    f.vx[k] = nvx;
-    f.vy[k] = nvy;
-    f.x[k] = nx;
-    f.y[k] = ny;
-    const Real d = SquareRootOf(nx * nx + ny * ny);
-    f.distance[k] = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
-    return f.distance[k] < 20.0f;
-}
-
-// Applies the scenario's commands before each tick, then `tick(state)`, and hashes the state.
-template <class State, class Tick, class Hash>
-std::vector<std::uint64_t> Replay(State& state, Tick tick, Hash hash) {
-    std::vector<std::uint64_t> hashes;
-    for (int number = 1; number <= golden::kTicks; ++number) {
-        for (const Action& action : golden::kScenario) {
-            if (number < action.from || number > action.to) {
-                continue;
-            }
-            auto& flying = state.flying[action.k];
-            auto& vx = state.vx[action.k];
-            auto& vy = state.vy[action.k];
-            switch (action.command) {
-                case Command::Start:
-                    flying = 1;
-                    break;
-                case Command::Up:
-                    vy = vy - 1;
-                    break;
-                case Command::Down:
-                    vy = vy + 1;
-                    break;
-                case Command::Left:
-                    vx = vx - 1;
-                    break;
-                case Command::Right:
-                    vx = vx + 1;
-                    break;
-            }
-        }
-        tick(state);
-        hashes.push_back(hash(state));
-    }
-    return hashes;
-}
-
-// The launch state of the scene's set-up, with the accelerations at 0 as the golden test starts.
 template <class Real>
 std::vector<std::uint64_t> ReplayWithTheFormulas() {
-    Flight<Real> flight;
-    for (int k = 1; k <= 3; ++k) {
-        flight.vx[k] = 40;
-        flight.vy[k] = -80;
-        flight.y[k] = -20;
-        flight.distance[k] = 20;
-    }
-    const auto tick = [](Flight<Real>& f) {
-        for (int k = 1; k <= 3; ++k) {
-            if (f.flying[k] == 1 && Step(f, k, 100000, 0.005)) {
-                f.flying[k] = 0;
-            }
-        }
-    };
-    return Replay(flight, tick, [](const Flight<Real>& f) { return HashOf(f); });
+    return golden::ReplayFlight<Real>(100000, 0.005);
 }
 
-// The same with the program's own step and state, whichever type this build gives them.
+// The program's own step and state, whichever type this build gives them.
 std::vector<std::uint64_t> ReplayWithTheStep() {
     using namespace Unit2;
     gm = 100000;
@@ -1344,33 +1209,17 @@ std::vector<std::uint64_t> ReplayWithTheStep() {
         distsat[k] = 20;
         actsat[k] = 0;
     }
-    struct View {
-        SatArray<std::int32_t>& flying;
-        SatArray<Extended>& vx;
-        SatArray<Extended>& vy;
-    } view{actsat, vxsat, vysat};
-    const auto tick = [](View&) {
-        for (int k = 1; k <= 3; ++k) {
-            if (actsat[k] == 1 && orbit::StepSatellite(k)) {
-                numcrash = k;
-                actsat[k] = 0;
+    return golden::RunScenario(
+        [](const golden::Action& action) { golden::Apply(golden::TheProgram(), action); },
+        [] {
+            for (int k = 1; k <= 3; ++k) {
+                if (actsat[k] == 1 && orbit::StepSatellite(k)) {
+                    numcrash = k;
+                    actsat[k] = 0;
+                }
             }
-        }
-    };
-    const auto hash = [](const View&) {
-        Fnv1a64 h;
-        for (int k = 1; k <= 3; ++k) {
-            for (const Extended* value :
-                 {&xsat[k], &ysat[k], &vxsat[k], &vysat[k], &axsat[k], &aysat[k]}) {
-                const ExtendedBytes bytes = orbit::ToBytes(*value);
-                h.Add(bytes.data(), bytes.size());
-            }
-            h.Add(&distsat[k], sizeof(float));
-            h.Add(&actsat[k], sizeof(std::int32_t));
-        }
-        return h.Value();
-    };
-    return Replay(view, tick, hash);
+        },
+        [] { return golden::HashOf(golden::ProgramState()); });
 }
 
 // Empty when the replay gives the golden hashes, else what differs first.

@@ -8,11 +8,10 @@
 #include <climits>
 #include <thread>
 
-#include "tests/program.h"
+#include "tests/errorboxes.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
-#include "toolkit/display.h"
 #include "toolkit/exception.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -21,6 +20,7 @@
 #include "toolkit/progressbar.h"
 #include "toolkit/radiobutton.h"
 #include "toolkit/shape.h"
+#include "toolkit/testaccess.h"
 #include "toolkit/timer.h"
 
 using namespace toolkit;
@@ -196,7 +196,7 @@ private slots:
         TShape* shape = f.window->Add<TShape>("shape");
         shape->SetBounds(4, 4, width, height);
         shape->SetBrushColor(clYellow);
-        DisplaySync::Flush();
+        toolkit::TestAccess::FlushDisplay();
         const QImage shot = f.window->ClientWidget()
                                 ->grab(QRect(4, 4, width, height))
                                 .toImage()
@@ -220,15 +220,17 @@ private slots:
         int covered = 0;
         for (int y = 0; y < 17; ++y) {
             for (int x = 0; x < 17; ++x) {
-                const bool c = shape->Covers(x, y);
+                const bool c = toolkit::TestAccess::Covers(*shape, x, y);
                 covered += c;
-                QCOMPARE(c, shape->Covers(16 - x, y));
-                QCOMPARE(c, shape->Covers(y, x));
+                QCOMPARE(c, toolkit::TestAccess::Covers(*shape, 16 - x, y));
+                QCOMPARE(c, toolkit::TestAccess::Covers(*shape, y, x));
             }
         }
-        QVERIFY(shape->Covers(8, 0) && shape->Covers(0, 8));
-        QVERIFY(!shape->Covers(0, 0));
-        QVERIFY(shape->OnOutline(8, 0) && !shape->OnOutline(8, 8));
+        QVERIFY(toolkit::TestAccess::Covers(*shape, 8, 0) &&
+                toolkit::TestAccess::Covers(*shape, 0, 8));
+        QVERIFY(!toolkit::TestAccess::Covers(*shape, 0, 0));
+        QVERIFY(toolkit::TestAccess::OnOutline(*shape, 8, 0) &&
+                !toolkit::TestAccess::OnOutline(*shape, 8, 8));
         QVERIFY(covered > 200 && covered < 17 * 17);
     }
 
@@ -258,24 +260,25 @@ private slots:
         // Another parent's radio button is a group of its own.
         TRadioButton* other = f.window->Add<TPanel>("panel")->Add<TRadioButton>("other");
         other->SetChecked(true);
-        DisplaySync::Flush();
-        f.window->Widget()->show();
+        toolkit::TestAccess::FlushDisplay();
+        toolkit::TestAccess::Widget(*f.window)->show();
 
         const auto click = [&](int i) {
-            QTest::mouseClick(radios[i]->Widget(), Qt::LeftButton, {}, QPoint(7, 8));
+            QTest::mouseClick(toolkit::TestAccess::Widget(*radios[i]), Qt::LeftButton, {},
+                              QPoint(7, 8));
         };
         click(0);
         click(1);
         QCOMPARE(clicks[0], 1);
         QCOMPARE(clicks[1], 1);
         QVERIFY(!radios[0]->Checked() && radios[1]->Checked() && !radios[2]->Checked());
-        QVERIFY(!static_cast<QRadioButton*>(radios[0]->Widget())->isChecked());
+        QVERIFY(!static_cast<QRadioButton*>(toolkit::TestAccess::Widget(*radios[0]))->isChecked());
 
         // A click on the checked one fires nothing and leaves it checked.
         click(1);
         QCOMPARE(clicks[1], 1);
         QVERIFY(radios[1]->Checked());
-        QVERIFY(static_cast<QRadioButton*>(radios[1]->Widget())->isChecked());
+        QVERIFY(static_cast<QRadioButton*>(toolkit::TestAccess::Widget(*radios[1]))->isChecked());
 
         // Setting from code keeps the group but fires no event.
         radios[2]->SetChecked(true);
@@ -383,10 +386,10 @@ private slots:
                 throw std::runtime_error("first tick fails");
             }
         };
-        DisplaySync::Flush();
-        f.window->Widget()->show();
-        QTest::mouseClick(button->Widget(), Qt::LeftButton);
-        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        toolkit::TestAccess::FlushDisplay();
+        toolkit::TestAccess::Widget(*f.window)->show();
+        QTest::mouseClick(toolkit::TestAccess::Widget(*button), Qt::LeftButton);
+        QTest::mouseClick(toolkit::TestAccess::Widget(*button), Qt::LeftButton);
         QCOMPARE(clicks, 2);
         clock->SetInterval(1);
         QTRY_VERIFY(ticks >= 3);
@@ -400,27 +403,27 @@ private slots:
         Fixture f;
         TShape* shape = f.window->Add<TShape>("shape");
         shape->SetBounds(10, 10, 5, 5);
-        DisplaySync::Flush();
+        toolkit::TestAccess::FlushDisplay();
         for (int i = 0; i < 100; ++i) {
             shape->SetLeft(20 + i);
         }
         shape->Hide();
         QCOMPARE(shape->Left(), 119);  // the control answers at once
-        QCOMPARE(shape->Widget()->x(), 10);
-        DisplaySync::Flush();
-        QCOMPARE(shape->Widget()->geometry(), QRect(119, 10, 5, 5));
-        QVERIFY(shape->Widget()->isHidden());
+        QCOMPARE(toolkit::TestAccess::Widget(*shape)->x(), 10);
+        toolkit::TestAccess::FlushDisplay();
+        QCOMPARE(toolkit::TestAccess::Widget(*shape)->geometry(), QRect(119, 10, 5, 5));
+        QVERIFY(toolkit::TestAccess::Widget(*shape)->isHidden());
     }
 
     void farAwayControlsKeepTheirPositionButStayOffScreen() {
         Fixture f;
         TShape* shape = f.window->Add<TShape>("shape");
         shape->SetBounds(INT_MAX, INT_MIN, 5, 5);
-        DisplaySync::Flush();
+        toolkit::TestAccess::FlushDisplay();
         QCOMPARE(shape->Left(), INT_MAX);
         QCOMPARE(shape->Top(), INT_MIN);
-        QVERIFY(shape->Widget()->x() > 1000000);
-        QVERIFY(shape->Widget()->y() < -1000000);
+        QVERIFY(toolkit::TestAccess::Widget(*shape)->x() > 1000000);
+        QVERIFY(toolkit::TestAccess::Widget(*shape)->y() < -1000000);
     }
 
     void clockMergesTicksThatFallDueWhileTheLoopIsBusy() {

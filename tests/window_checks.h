@@ -7,6 +7,7 @@
 
 #include "tests/program.h"
 #include "toolkit/application.h"
+#include "toolkit/testaccess.h"
 
 namespace testing {
 
@@ -32,7 +33,7 @@ inline void VerifyAnswers(Program& program) {
     f.pic->Canvas()->SetPixel(5, 5, toolkit::clLime);
     f.crashpic->Show();
     Settle(program);
-    QTest::mouseClick(f.comcls->Widget(), Qt::LeftButton, {},
+    QTest::mouseClick(toolkit::TestAccess::Widget(*f.comcls), Qt::LeftButton, {},
                       QPoint(f.comcls->Width() / 2, f.comcls->Height() / 2));
     QCOMPARE(program.pixel(5, 5), toolkit::clNavy);
     QVERIFY(!f.crashpic->Visible());

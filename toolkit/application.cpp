@@ -7,26 +7,51 @@
 
 #include "toolkit/display.h"
 #include "toolkit/form.h"
+#include "toolkit/qtbridge.h"
 
 namespace toolkit {
 
 TApplication* Application = nullptr;
 
 namespace {
-int handlerDepth = 0;
+
+// Before it paints over an area it sent the X server through shared memory, Qt's X11 backing
+// store waits for the server to be done with it: a round trip in nearly every frame that makes
+// the clock late. The window's repaints are a few small rectangles, which go cheaper through the
+// connection itself. Qt reads the setting once, when it connects to the display; it is taken back
+// from the environment straight after, so that nothing the program starts inherits it.
+class NoSharedMemoryWhileConnecting {
+public:
+    NoSharedMemoryWhileConnecting() : ours_(!qEnvironmentVariableIsSet(kName)) {
+        if (ours_) {
+            qputenv(kName, "1");
+        }
+    }
+    ~NoSharedMemoryWhileConnecting() {
+        if (ours_) {
+            qunsetenv(kName);
+        }
+    }
+    NoSharedMemoryWhileConnecting(const NoSharedMemoryWhileConnecting&) = delete;
+    NoSharedMemoryWhileConnecting& operator=(const NoSharedMemoryWhileConnecting&) = delete;
+
+private:
+    static constexpr char kName[] = "QT_XCB_NO_MITSHM";
+    bool ours_;
+};
+
+std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
+    if (QApplication::instance()) {
+        return nullptr;
+    }
+    const NoSharedMemoryWhileConnecting setting;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
-TApplication::TApplication(int& argc, char** argv) {
-    if (!QApplication::instance()) {
-        // Before it paints over an area it sent the X server through shared memory, Qt's X11
-        // backing store waits for the server to be done with it: a round trip in nearly every frame
-        // that makes the clock late. The window's repaints are a few small rectangles, which go
-        // cheaper through the connection itself.
-        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-            qputenv("QT_XCB_NO_MITSHM", "1");
-        }
-        ownApp_ = std::make_unique<QApplication>(argc, argv);
-    }
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : ownApp_(MakeQtApplication(argc, argv)), display_(std::make_unique<DisplaySync>()) {
     Application = this;
 }
 
@@ -39,18 +64,28 @@ TApplication::~TApplication() {
     }
 }
 
+void TApplication::SubstituteFace(const std::string& face,
+                                  const std::vector<std::string>& standIns) {
+    QStringList names;
+    for (const std::string& name : standIns) {
+        names << QString::fromStdString(name);
+    }
+    QFont::insertSubstitutions(QString::fromStdString(face), names);
+}
+
 void TApplication::Initialize() {
-    // The layout names the faces of its design; where the machine lacks them, metric-compatible
-    // faces of the same pixel heights stand in.
-    QFont::insertSubstitutions("MS Sans Serif",
-                               {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Times", "DejaVu Serif"});
-    QApplication::setApplicationName("vostrelle");
-    // Ties the window to the installed desktop entry (Wayland matches the two by this name).
-    QGuiApplication::setDesktopFileName(VOSTRELLE_APP_ID);
-    // The application's icon is the built-in MAINICON: the caption bar and the task bar show it.
-    QApplication::setWindowIcon(QIcon(":/icons/vostrelle.ico"));
-    QApplication::setApplicationVersion("1.0.0.0");
+    if (!identity_.Name.empty()) {
+        QApplication::setApplicationName(QString::fromStdString(identity_.Name));
+    }
+    if (!identity_.Version.empty()) {
+        QApplication::setApplicationVersion(QString::fromStdString(identity_.Version));
+    }
+    if (!identity_.DesktopId.empty()) {
+        QGuiApplication::setDesktopFileName(QString::fromStdString(identity_.DesktopId));
+    }
+    if (!identity_.IconResource.empty()) {
+        QApplication::setWindowIcon(QIcon(QString::fromStdString(identity_.IconResource)));
+    }
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -81,14 +116,14 @@ int TApplication::Run() {
     if (layoutFailed_ || !mainForm_) {
         return 1;
     }
-    DisplaySync::Flush();
+    display_->Flush();
     mainForm_->ShowCentred();
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
     return QApplication::exec();
 }
 
 void TApplication::ProcessMessages() {
-    DisplaySync::Flush();
+    display_->Flush();
     QApplication::processEvents();
 }
 
@@ -96,9 +131,12 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (!handler) {
         return;
     }
+    TApplication* const app = Application;
     std::string error;
     bool failed = false;
-    ++handlerDepth;
+    if (app) {
+        ++app->handlerDepth_;
+    }
     try {
         handler(sender);
     } catch (const std::exception& e) {
@@ -108,19 +146,21 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
         failed = true;
         error = "Unknown error";
     }
-    --handlerDepth;
+    if (app) {
+        --app->handlerDepth_;
+    }
     // The box is shown once the handler has ended, so the clock may tick while it is open.
-    if (failed && Application) {
-        Application->ShowException(error);
+    if (failed && app) {
+        app->ShowException(error);
     }
 }
 
 bool TApplication::InHandler() {
-    return handlerDepth > 0;
+    return Application && Application->handlerDepth_ > 0;
 }
 
 void TApplication::ShowException(const std::string& message) {
-    QWidget* owner = mainForm_ ? mainForm_->Widget() : nullptr;
+    QWidget* owner = mainForm_ ? WidgetOf(*mainForm_) : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                     QString::fromStdString(message), QMessageBox::Ok,
                     owner && owner->isVisible() ? owner : nullptr);

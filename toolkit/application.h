@@ -1,6 +1,7 @@
 #pragma once
-// The application object: it owns the Qt application, creates the main window, runs the event
-// loop and reports the errors that escape the program's handlers.
+// The application object: it owns the Qt application, the display's refresh and the count of
+// running handlers, creates the main window, runs the event loop and reports the errors that
+// escape the program's handlers.
 
 #include <functional>
 #include <memory>
@@ -13,13 +14,27 @@ class QApplication;
 
 namespace toolkit {
 
+class DisplaySync;
 class TForm;
+
+// What the desktop knows the program by: its name, version, desktop entry and icon.
+struct TIdentity {
+    std::string Name;
+    std::string Version;
+    std::string DesktopId;     // the desktop entry's name without ".desktop"
+    std::string IconResource;  // a built-in icon's resource path
+};
 
 class TApplication : public TObject {
 public:
     // Uses the Qt application that already exists (as in tests) or makes one.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
+
+    // Who the program is, for the desktop; applied by Initialize.
+    void SetIdentity(const TIdentity& identity) { identity_ = identity; }
+    // Where the machine lacks `face`, the first of `standIns` that it has is used instead.
+    void SubstituteFace(const std::string& face, const std::vector<std::string>& standIns);
 
     void Initialize();
 
@@ -57,18 +72,26 @@ public:
     // Shows the standard error box: the message, the title as caption, an error icon, one OK.
     void ShowException(const std::string& message);
 
-    // True while a handler runs.
+    // True while a handler of the application runs.
     static bool InHandler();
 
 private:
+    friend class TControl;
+    friend class TestAccess;
+
     void BuildLayout(const std::function<void()>& build);
     void AddForm(std::unique_ptr<TForm> form);
+    // Brings the widgets up to date with their controls, once per screen frame.
+    DisplaySync& Display() { return *display_; }
 
     std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<DisplaySync> display_;
+    TIdentity identity_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool layoutFailed_ = false;
+    int handlerDepth_ = 0;
 };
 
 // The program's one application object, set while it exists.

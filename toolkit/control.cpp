@@ -4,6 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/display.h"
+#include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -13,12 +14,22 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     widget_->setObjectName(QString::fromStdString(name_));
     if (parent_) {
         font_ = parent_->Font();  // a control without a font of its own uses its parent's
+        // The keys that reach the control are the form's to handle first.
+        const TControl* root = parent_;
+        while (root->parent_) {
+            root = root->parent_;
+        }
+        if (const auto* form = dynamic_cast<const TForm*>(root)) {
+            form->keyboard_->Watch(widget_);
+        }
     }
     Changed();
 }
 
 TControl::~TControl() {
-    DisplaySync::Forget(this);
+    if (Application) {
+        Application->Display().Forget(this);
+    }
     delete widget_;
 }
 
@@ -83,7 +94,9 @@ void TControl::Click() {
 }
 
 void TControl::Changed() {
-    DisplaySync::Schedule(this);
+    if (Application) {
+        Application->Display().Schedule(this);
+    }
 }
 
 void TControl::Sync() {
@@ -117,7 +130,7 @@ TGraphicControl::TGraphicControl(TWinControl* parent, std::string name, QWidget*
     // order in which they were made.
     for (TControl* sibling : parent->Controls()) {
         if (dynamic_cast<TWinControl*>(sibling)) {
-            widget->stackUnder(sibling->Widget());
+            widget->stackUnder(WidgetOf(*sibling));
             break;
         }
     }

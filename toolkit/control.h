@@ -58,15 +58,16 @@ public:
     // Fired by a mouse click, or for buttons by the keyboard too.
     TNotifyEvent OnClick;
 
-    // The widget that shows this control; for the toolkit itself and for tests.
+protected:
+    TControl(TWinControl* parent, std::string name, QWidget* widget);
+
+    // The widget that shows this control. Other parts of the toolkit reach it through WidgetOf
+    // (toolkit/qtbridge.h); the program never does.
     QWidget* Widget() const { return widget_; }
 
     // Pushes the control's state to its widget now. The display does this for every changed
     // control at the screen's next refresh.
     virtual void Sync();
-
-protected:
-    TControl(TWinControl* parent, std::string name, QWidget* widget);
 
     // Runs OnClick the way every handler runs: an error that escapes it is reported, not thrown.
     void Click();
@@ -76,6 +77,10 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class DisplaySync;
+    friend class TestAccess;
+    friend QWidget* WidgetOf(const TControl& control);
+
     TWinControl* parent_;
     std::string name_;
     QWidget* widget_;

@@ -4,22 +4,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <vector>
 
 #include "toolkit/control.h"
 
 namespace toolkit {
 namespace {
-
-struct Pending {
-    std::vector<TControl*> controls;
-    QTimer* timer = nullptr;
-};
-
-Pending& pending() {
-    static Pending p;
-    return p;
-}
 
 // One frame of the primary screen, in milliseconds.
 int FramePeriod() {
@@ -30,36 +19,33 @@ int FramePeriod() {
 
 }  // namespace
 
+DisplaySync::DisplaySync() : frame_(std::make_unique<QTimer>()) {
+    frame_->setSingleShot(true);
+    frame_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(frame_.get(), &QTimer::timeout, [this] { Flush(); });
+}
+
+DisplaySync::~DisplaySync() = default;
+
 void DisplaySync::Schedule(TControl* control) {
-    Pending& p = pending();
-    if (std::find(p.controls.begin(), p.controls.end(), control) == p.controls.end()) {
-        p.controls.push_back(control);
+    if (std::find(pending_.begin(), pending_.end(), control) == pending_.end()) {
+        pending_.push_back(control);
     }
-    if (!p.timer) {
-        p.timer = new QTimer(QCoreApplication::instance());
-        p.timer->setSingleShot(true);
-        p.timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(p.timer, &QTimer::timeout, [] { DisplaySync::Flush(); });
-    }
-    if (!p.timer->isActive()) {
-        p.timer->start(FramePeriod());
+    if (!frame_->isActive()) {
+        frame_->start(FramePeriod());
     }
 }
 
 void DisplaySync::Forget(TControl* control) {
-    auto& list = pending().controls;
-    list.erase(std::remove(list.begin(), list.end(), control), list.end());
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), control), pending_.end());
 }
 
 void DisplaySync::Flush() {
-    Pending& p = pending();
-    if (p.timer) {
-        p.timer->stop();
-    }
-    // Syncing may not schedule again, but a control may be freed by none of this; take the list
-    // first so that the loop works on a stable copy.
+    frame_->stop();
+    // A control's sync never schedules another, but the loop works on the list as it was taken,
+    // so that nothing a sync does can change the list under it.
     std::vector<TControl*> controls;
-    controls.swap(p.controls);
+    controls.swap(pending_);
     for (TControl* c : controls) {
         c->Sync();
     }

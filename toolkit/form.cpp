@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -44,6 +45,13 @@ TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
     layout->addWidget(scroll_);
     SetColor(clBtnFace);
     keyboard_ = std::make_unique<Keyboard>(this);
+    // The keys that reach the window itself, its scroll area or the client area (when no control
+    // has the focus) are the form's too; each control's widget is watched as it is made.
+    for (QWidget* part : {w, static_cast<QWidget*>(scroll_), scroll_->viewport(),
+                          static_cast<QWidget*>(scroll_->horizontalScrollBar()),
+                          static_cast<QWidget*>(scroll_->verticalScrollBar()), client_}) {
+        keyboard_->Watch(part);
+    }
 }
 
 TForm::~TForm() {

@@ -48,12 +48,15 @@ public:
     }
 
     QWidget* ClientWidget() const override;
-    void Sync() override;
 
     // The keys of the layout: default button, tab stops, cursor keys.
     Keyboard& KeyboardHandling() { return *keyboard_; }
 
+protected:
+    void Sync() override;
+
 private:
+    friend class TControl;
     class Window;
     void FitFrame();
 

@@ -24,6 +24,7 @@ public:
     // Kept for the layout's sake: the canvas is always shown as it is drawn.
     void SetIncrementalDisplay(bool on) { incrementalDisplay_ = on; }
 
+protected:
     void Sync() override;
 
 private:

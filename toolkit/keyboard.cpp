@@ -7,6 +7,7 @@
 
 #include "toolkit/button.h"
 #include "toolkit/form.h"
+#include "toolkit/qtbridge.h"
 #include "toolkit/radiobutton.h"
 
 namespace toolkit {
@@ -45,7 +46,7 @@ void AddInTabOrder(const TWinControl* parent, std::vector<TWinControl*>& list) {
 }  // namespace
 
 // Sees the keys meant for the form's window before its widgets do, so that Qt's own focus chain
-// and buttons' own key handling never come into play.
+// and buttons' own key handling never come into play. It watches the widgets of that one window.
 class Keyboard::Filter : public QObject {
 public:
     explicit Filter(Keyboard* keyboard) : keyboard_(keyboard) {}
@@ -53,7 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != keyboard_->form_->Widget()) {
+        if (!widget || widget->window() != WidgetOf(*keyboard_->form_)) {
             return false;
         }
         if (event->type() == QEvent::WindowActivate && widget->isWindow()) {
@@ -92,13 +93,15 @@ private:
     Keyboard* keyboard_;
 };
 
-Keyboard::Keyboard(TForm* form) : form_(form), filter_(new Filter(this)) {
-    qApp->installEventFilter(filter_);
+Keyboard::Keyboard(TForm* form) : form_(form), filter_(new Filter(this)) {}
+
+// The filter goes with the keyboard; a widget that outlives it stops being filtered.
+Keyboard::~Keyboard() {
+    delete filter_;
 }
 
-Keyboard::~Keyboard() {
-    qApp->removeEventFilter(filter_);
-    delete filter_;
+void Keyboard::Watch(QWidget* widget) {
+    widget->installEventFilter(filter_);
 }
 
 std::vector<TWinControl*> Keyboard::TabOrderList() const {
@@ -120,10 +123,10 @@ std::vector<TWinControl*> Keyboard::TabStops() const {
 TWinControl* Keyboard::Focused() const {
     const QWidget* focus = QApplication::focusWidget();
     if (!focus) {
-        focus = form_->Widget()->focusWidget();
+        focus = WidgetOf(*form_)->focusWidget();
     }
     for (TWinControl* c : TabOrderList()) {
-        if (c->Widget() == focus) {
+        if (WidgetOf(*c) == focus) {
             return c;
         }
     }
@@ -131,7 +134,7 @@ TWinControl* Keyboard::Focused() const {
 }
 
 void Keyboard::Focus(TWinControl* control, bool forward) {
-    control->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    WidgetOf(*control)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool Keyboard::Enter() {

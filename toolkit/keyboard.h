@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace toolkit {
 
 class TForm;
@@ -29,14 +31,20 @@ public:
     // Moves the focus as the keyboard does, so that the style shows where it went.
     void Focus(TWinControl* control, bool forward = true);
 
-    // The actions of the keys, for the key filter and for tests.
+    // Sees the keys that reach `widget`, a widget of the form's window, before the widget does.
+    // The form watches its window and each control's widget.
+    void Watch(QWidget* widget);
+
+private:
+    friend class TestAccess;
+    class Filter;
+
+    // The actions of the keys.
     bool Enter();
     void Tab(bool forward);
     bool Arrow(bool forward);
     void Activated();
 
-private:
-    class Filter;
     TForm* form_;
     Filter* filter_;
     bool activated_ = false;

@@ -11,7 +11,7 @@ class TPanel : public TWinControl {
 public:
     TPanel(TWinControl* parent, std::string name);
 
-    // The outer and the inner bevel, each `BevelWidth` pixels wide.
+    // The outer and the inner bevel, each one pixel wide, the outer one on the panel's edge.
     void SetBevels(TBevelCut outer, TBevelCut inner);
     TBevelCut BevelOuter() const { return outer_; }
     TBevelCut BevelInner() const { return inner_; }

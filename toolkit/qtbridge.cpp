@@ -5,6 +5,10 @@
 
 namespace toolkit {
 
+QWidget* WidgetOf(const TControl& control) {
+    return control.Widget();
+}
+
 QColor ToQColor(TColor color, const QPalette& palette) {
     switch (color) {
         case clBtnFace:

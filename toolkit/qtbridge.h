@@ -10,6 +10,9 @@
 
 namespace toolkit {
 
+// The widget that shows a control.
+QWidget* WidgetOf(const TControl& control);
+
 // The colour a TColor stands for; colours of the desktop's palette are looked up in it.
 QColor ToQColor(TColor color, const QPalette& palette);
 QColor ToQColor(TColor color);

@@ -13,12 +13,13 @@ public:
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
 
+private:
+    friend class TestAccess;
+    class View;
     // Whether the pixel (x, y) of the box belongs to the circle, and whether to its outline.
     bool Covers(int x, int y) const;
     bool OnOutline(int x, int y) const;
 
-private:
-    class View;
     TColor brushColor_ = clWhite;
 };
 

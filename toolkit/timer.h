@@ -9,6 +9,8 @@
 
 namespace toolkit {
 
+class TimerSource;
+
 class TTimer : public TObject {
 public:
     TTimer();
@@ -22,15 +24,12 @@ public:
 
     TNotifyEvent OnTimer;
 
-    // How many ticks have fired since the clock was made; for measurements.
-    long long Ticks() const { return ticks_; }
-
 private:
-    class Source;
+    friend class TestAccess;
     void Restart();
     void Fire();
 
-    std::unique_ptr<Source> source_;
+    std::unique_ptr<TimerSource> source_;
     int interval_ = 1000;
     bool enabled_ = true;
     bool firing_ = false;

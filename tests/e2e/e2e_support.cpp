@@ -1,0 +1,509 @@
+#include "e2e_support.h"
+
+#include <xcb/xcb.h>
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMap>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace e2e {
+
+QString CheckPicture(const QImage& shot, const QPoint& at, const QImage& picture,
+                     const QRect& part) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QPoint p = at + QPoint(x, y) - part.topLeft();
+            if ((shot.pixel(p) & RGB_MASK) != (picture.pixel(x, y) & RGB_MASK)) {
+                return QString("picture pixel (%1,%2) at (%3,%4) shows %5, not %6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p.x())
+                    .arg(p.y())
+                    .arg(Rgb(shot.pixel(p)), Rgb(picture.pixel(x, y)));
+            }
+        }
+    }
+    return {};
+}
+
+QString Rgb(QRgb c) {
+    return QString("(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+QImage Picture(const char* name) {
+    QImage image(QString(VOSTRELLE_RESOURCES "/%1.bmp").arg(name));
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Field(QRgb pen, const QImage& earth) {
+    QImage canvas(kCanvasSize, QImage::Format_RGB32);
+    canvas.fill(kWhite);
+    for (int y = 0; y < 536; ++y) {
+        for (int x = 0; x < 632; ++x) {
+            const bool edge = x == 0 || x == 631 || y == 0 || y == 535;
+            canvas.setPixel(x, y, edge ? pen : kNavy);
+        }
+    }
+    for (int y = 0; y < earth.height(); ++y) {
+        for (int x = 0; x < earth.width(); ++x) {
+            canvas.setPixel(kEarthAt.x() + x, kEarthAt.y() + y, earth.pixel(x, y));
+        }
+    }
+    return canvas;
+}
+
+Flight FlightFrom(long double vx, long double vy) {
+    Flight f;
+    const double dt = 0.005;
+    const int gm = 100000;
+    for (int tick = 1; tick <= 100000; ++tick) {
+        const long double r = std::sqrt(f.x * f.x + f.y * f.y);
+        const long double r3 = r * (r * r);
+        const long double ax = ((-f.x) * gm) / r3, ay = ((-f.y) * gm) / r3;
+        vx = ax * dt + vx;
+        vy = ay * dt + vy;
+        f.x = vx * dt + f.x;
+        f.y = vy * dt + f.y;
+        const float distance = static_cast<float>(std::sqrt(f.x * f.x + f.y * f.y));
+        f.pixels.emplace_back(static_cast<int>(std::lrint(kEarthCentre.x() + f.x)),
+                              static_cast<int>(std::lrint(kEarthCentre.y() + f.y)));
+        if (distance < 20.0f) {
+            break;
+        }
+    }
+    return f;
+}
+
+Flight SteeredFlight(int rights, int lefts, int ups, int downs) {
+    return FlightFrom(40 + rights - lefts, -80 - ups + downs);
+}
+
+QImage FlownView(QRgb pen, const QImage& earth, const Flight& flight, int k) {
+    QImage view = Field(pen, earth);
+    for (const QPoint& p : flight.pixels) {
+        view.setPixel(p, kSatellite[k]);
+    }
+    view.setPixel(kLaunchPixel, kSatellite[k == 3 ? 2 : 3]);
+    return view;
+}
+
+QString CompareCanvas(const QImage& shot, const QImage& expected, const QList<QRect>& masked) {
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < kCanvasSize.height(); ++y) {
+        for (int x = 0; x < kCanvasSize.width(); ++x) {
+            const QPoint at = kCanvasAt + QPoint(x, y);
+            if (std::any_of(masked.begin(), masked.end(),
+                            [&](const QRect& r) { return r.contains(at); })) {
+                continue;
+            }
+            const QRgb seen = shot.pixel(at) & RGB_MASK, want = expected.pixel(x, y) & RGB_MASK;
+            if (seen != want && ++wrong <= 5) {
+                first += QString(" canvas (%1,%2) shows %3, not %4;")
+                             .arg(x)
+                             .arg(y)
+                             .arg(Rgb(seen), Rgb(want));
+            }
+        }
+    }
+    return wrong ? QString("%1 canvas pixels wrong:%2").arg(wrong).arg(first) : QString();
+}
+
+QString CheckMarker(const QImage& shot, const QRect& box, QRgb fill, QPoint off) {
+    const QPoint c = box.center();
+    const QPoint sides[] = {
+        {box.left(), c.y()}, {box.right(), c.y()}, {c.x(), box.top()}, {c.x(), box.bottom()}};
+    for (const QPoint& p : sides) {
+        if ((shot.pixel(p) & RGB_MASK) != kBlack) {
+            return QString("marker at (%1,%2) %3x%4: outline missing at (%5,%6), which shows %7")
+                .arg(box.left())
+                .arg(box.top())
+                .arg(box.width())
+                .arg(box.height())
+                .arg(p.x())
+                .arg(p.y())
+                .arg(Rgb(shot.pixel(p)));
+        }
+    }
+    if ((shot.pixel(c + off) & RGB_MASK) != fill) {
+        return QString("marker at (%1,%2): inside shows %3, not %4")
+            .arg(box.left())
+            .arg(box.top())
+            .arg(Rgb(shot.pixel(c + off)), Rgb(fill));
+    }
+    return {};
+}
+
+bool Shows(const QImage& shot, const QRect& box, QRgb colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if ((shot.pixel(x, y) & RGB_MASK) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString CheckCrash(const QImage& shot, const QPoint& p, int k) {
+    const QRect satellite = SatelliteMarker(p);
+    if (k == 1) {
+        const QString wrong = CheckMarker(shot, CrashMarker(p), kRed);
+        if (!wrong.isEmpty()) {
+            return wrong;
+        }
+        return Shows(shot, satellite, kYellow) || Shows(shot, satellite, kBlack)
+                   ? QString("satellite 1 shows in front of the crash marker")
+                   : QString();
+    }
+    const QString wrong = CheckMarker(shot, CrashMarker(p), kRed, QPoint(-5, 0));
+    return wrong.isEmpty() ? CheckMarker(shot, satellite, kSatellite[k]) : wrong;
+}
+
+int BarLength(const QImage& shot, const QRect& gauge) {
+    int n = 0;
+    for (int x = gauge.left(); x <= gauge.right(); ++x) {
+        const QRgb c = shot.pixel(x, gauge.center().y());
+        n += qBlue(c) - qRed(c) > 60;
+    }
+    return n;
+}
+
+QString CheckFuel(const QImage& shot, const std::array<int, 3>& levels) {
+    std::array<int, 3> length{};
+    int fullest = 0;
+    for (int i = 0; i < 3; ++i) {
+        length[i] = BarLength(shot, InPanel(kGauges[i]));
+        if (levels[i] == 30) {
+            fullest = std::max(fullest, length[i]);
+        }
+    }
+    QString wrong;
+    for (int i = 0; i < 3; ++i) {
+        const double share = kGauges[i].width() * levels[i] / 30.0;
+        const bool shorter = levels[i] == 30 || length[i] < fullest;
+        if (std::abs(length[i] - share) > 1.5 || !shorter) {
+            wrong += QString(
+                         " gauge %1 shows a bar of %2 pixels for %3 of 30 (gauges' bars: %4, "
+                         "%5, %6);")
+                         .arg(i + 1)
+                         .arg(length[i])
+                         .arg(levels[i])
+                         .arg(length[0])
+                         .arg(length[1])
+                         .arg(length[2]);
+        }
+    }
+    return wrong;
+}
+
+QRect BoundsOf(const QImage& image, const QRect& area, QRgb colour) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) == colour) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+QString CheckGlyph(const QImage& shot, const QRect& button, const QImage& glyph) {
+    const QRect onScreen = BoundsOf(shot, button, kYellow);
+    const QRect inGlyph = BoundsOf(glyph, glyph.rect(), kYellow);
+    if (onScreen.isNull()) {
+        return "no yellow on the button";
+    }
+    if (onScreen.size() != inGlyph.size()) {
+        return QString("yellow covers %1x%2 on the button, the picture's %3x%4")
+            .arg(onScreen.width())
+            .arg(onScreen.height())
+            .arg(inGlyph.width())
+            .arg(inGlyph.height());
+    }
+    const QPoint at = onScreen.topLeft() - inGlyph.topLeft();
+    if (!button.contains(QRect(at, glyph.size()))) {
+        return "the picture does not lie inside the button";
+    }
+    const QRgb leftOut = glyph.pixel(0, glyph.height() - 1) & RGB_MASK;
+    for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QRgb want = glyph.pixel(x, y) & RGB_MASK;
+            const QRgb seen = shot.pixel(at + QPoint(x, y)) & RGB_MASK;
+            if (want != leftOut ? seen != want : seen == leftOut) {
+                return QString("picture pixel (%1,%2) shows %3 (picture %4, left out %5)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Rgb(seen), Rgb(want), Rgb(leftOut));
+            }
+        }
+    }
+    return {};
+}
+
+int DarkPixels(const QImage& shot, const QRect& box) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            n += qGray(shot.pixel(x, y)) < 100;
+        }
+    }
+    return n;
+}
+
+QImage Indicator(const QImage& shot, const QRect& radio) {
+    return shot.copy(QRect(radio.topLeft(), QSize(radio.height(), radio.height())));
+}
+
+bool SendDeleteWindow(quint32 window) {
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> c(xcb_connect(nullptr, nullptr),
+                                                                     xcb_disconnect);
+    if (xcb_connection_has_error(c.get())) {
+        return false;
+    }
+    auto atom = [&](const char* name) -> xcb_atom_t {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c.get(), xcb_intern_atom(c.get(), 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    if (event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE) {
+        return false;
+    }
+    xcb_generic_error_t* error = xcb_request_check(
+        c.get(), xcb_send_event_checked(c.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                        reinterpret_cast<const char*>(&event)));
+    const bool sent = error == nullptr;
+    std::free(error);
+    return sent;
+}
+
+void Session::Prepare() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    QVERIFY2(QFileInfo(VOSTRELLE_PROGRAM).isExecutable(), VOSTRELLE_PROGRAM);
+    QVERIFY2(QGuiApplication::primaryScreen(), "no screen");
+    earth_ = Picture("terre");
+    logo_ = Picture("zorlin");
+    QCOMPARE(earth_.size(), QSize(40, 40));
+    QCOMPARE(logo_.size(), QSize(46, 45));
+
+    // The reference flight must be the documented one before the screen is held against it.
+    flight_ = SteeredFlight(0, 0, 0, 0);
+    QCOMPARE(flight_.pixels.size(), std::size_t{1235});
+    QVERIFY(std::abs(flight_.x - 19.86134L) < 1e-5L && std::abs(flight_.y + 1.31337L) < 1e-5L);
+    QCOMPARE(flight_.pixels.front(), kLaunchPixel);
+    QCOMPARE(flight_.pixels.back(), QPoint(336, 267));
+}
+
+void Session::Start() {
+    // QtTest skips cleanup() when init() fails, so a failed start ends the program here.
+    auto stopOnFailure = qScopeGuard([this] {
+        if (QTest::currentTestFailed()) {
+            stopProgram();
+        }
+    });
+
+    // The pointer waits in a screen corner, away from the window, so that nothing is hovered.
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program_.setProcessEnvironment(env);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(VOSTRELLE_PROGRAM, {});
+    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+
+    // Its one visible top-level window, found by the program's process id and the title.
+    const QString pid = QString::number(program_.processId());
+    QString found;
+    const QDeadlineTimer deadline(kStartTimeout);
+    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
+           !deadline.hasExpired() && program_.state() == QProcess::Running) {
+        QTest::qWait(kPollInterval);
+    }
+    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
+    window_ = windows.front().toUInt();
+
+    // Where its client area lies on the screen, and its size.
+    QString geometry;
+    QVERIFY(xdotool({"getwindowgeometry", "--shell", QString::number(window_)}, &geometry));
+    QMap<QString, int> g;
+    for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList kv = line.split('=');
+        if (kv.size() == 2) {
+            g[kv[0]] = kv[1].toInt();
+        }
+    }
+    origin_ = QPoint(g.value("X"), g.value("Y"));
+    QCOMPARE(QSize(g.value("WIDTH"), g.value("HEIGHT")), kWindowSize);
+
+    // With no window manager, the test gives the new window the keyboard focus, as a window
+    // manager does when a window opens.
+    QVERIFY(xdotool({"windowfocus", "--sync", QString::number(window_)}));
+
+    // Ready once the orbit view has been painted.
+    const QString painted = waitForScreen(
+        [](const QImage& s) {
+            const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
+            return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
+        },
+        kStartTimeout);
+    QVERIFY2(painted.isEmpty(), qPrintable(painted));
+}
+
+void Session::stopProgram() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(kExitTimeout);
+    }
+    window_ = 0;
+}
+
+bool Session::xdotool(const QStringList& args, QString* output) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::SeparateChannels);
+    tool.start(VOSTRELLE_XDOTOOL, args);
+    if (!tool.waitForFinished(kToolTimeout)) {
+        tool.kill();
+        tool.waitForFinished(kToolTimeout);
+        return false;
+    }
+    if (output) {
+        *output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+void Session::click(const QPoint& at) {
+    const QPoint p = origin_ + at;
+    QVERIFY2(xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"}),
+             "xdotool could not click");
+}
+
+void Session::pressKeys(const QStringList& keys) {
+    QVERIFY2(xdotool(QStringList{"key", "--delay", "20"} + keys), "xdotool could not type");
+}
+
+QImage Session::shot() const {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin_.x(), origin_.y(), kWindowSize.width(), kWindowSize.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString Session::waitForScreen(const std::function<QString(const QImage&)>& check, int timeout,
+                               QImage* last) {
+    const QDeadlineTimer deadline(timeout);
+    QImage s;
+    QString verdict;
+    for (;;) {
+        s = shot();
+        if (s.size() != kWindowSize) {
+            verdict = "the screen could not be read";
+        } else {
+            verdict = check(s);
+        }
+        if (verdict.isEmpty() || deadline.hasExpired()) {
+            break;
+        }
+        QTest::qWait(kPollInterval);
+    }
+    if (last) {
+        *last = s;
+    }
+    return verdict;
+}
+
+void Session::clickRadio(int k) {
+    const QRect radios[] = {kSat1Rad, kSat2Rad, kSat3Rad};
+    click(InPanel(radios[k - 1]).topLeft() + QPoint(8, 8));
+}
+
+QString Session::waitForStartupScene(QImage* last) {
+    // The orbit view: black outline, navy inside, the Earth, white last column and row. The
+    // three markers lie on the launch point, satellite 3's red in front. And the logo.
+    const QImage field = Field(kBlack, earth_);
+    return waitForScreen(
+        [&](const QImage& shot) {
+            QString wrong = CompareCanvas(shot, field, {kLaunchMarker});
+            if (wrong.isEmpty()) {
+                wrong = CheckMarker(shot, kLaunchMarker, kRed);
+            }
+            if (wrong.isEmpty()) {
+                wrong =
+                    CheckPicture(shot, kLogo.topLeft(), logo_, kLogo.translated(-kLogo.topLeft()));
+            }
+            return wrong;
+        },
+        kPictureTimeout, last);
+}
+
+QString Session::waitForCrash(const Flight& flight, int k, QRgb pen, QImage* last) {
+    // The flight ends when the crash marker appears; by then the whole trail has been plotted.
+    // The markers of the slots still waiting stay on the launch point, the last one in front.
+    const QImage expected = FlownView(pen, earth_, flight, k);
+    const QPoint end = flight.pixels.back();
+    return waitForScreen(
+        [&](const QImage& s) {
+            QString wrong = CheckCrash(s, end, k);
+            if (wrong.isEmpty()) {
+                wrong = CompareCanvas(s, expected, {kLaunchMarker, CrashMarker(end)});
+            }
+            if (wrong.isEmpty()) {
+                wrong = CheckMarker(s, kLaunchMarker, kSatellite[k == 3 ? 2 : 3]);
+            }
+            return wrong;
+        },
+        kFlightTimeout, last);
+}
+
+QString Session::watchUnchanged(const QImage& before, int time) {
+    const QDeadlineTimer deadline(time);
+    while (!deadline.hasExpired()) {
+        const QImage s = shot();
+        if (s != before) {
+            for (int y = 0; y < s.height() && y < before.height(); ++y) {
+                for (int x = 0; x < s.width() && x < before.width(); ++x) {
+                    if (s.pixel(x, y) != before.pixel(x, y)) {
+                        return QString("the window changed at (%1,%2), which shows %3, not %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Rgb(s.pixel(x, y)), Rgb(before.pixel(x, y)));
+                    }
+                }
+            }
+            return "the screen could not be read";
+        }
+        QTest::qWait(kPollInterval);
+    }
+    return {};
+}
+
+QString Session::flyToCrash(QImage* last) {
+    clickRadio(1);
+    click(InPanel(kComStart).center());
+    return waitForCrash(flight_, 1, kBlack, last);
+}
+
+}  // namespace e2e

@@ -1,0 +1,218 @@
+#pragma once
+// What the end-to-end tests share: the window as laid out, what the orbit view should hold, the
+// checks of a screen shot against it, and a session that starts the real program in the X server,
+// gives it clicks and keys through xdotool and reads the screen back. Nothing here calls into the
+// program's code.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cfloat>
+#include <functional>
+#include <vector>
+
+namespace e2e {
+
+// --- The window as laid out (window client coordinates) --------------------------------------
+
+constexpr QSize kWindowSize{780, 580};  // outer size, which is the client size with no frame
+constexpr QPoint kCanvasAt{8, 8};       // the orbit view `pic`
+constexpr QSize kCanvasSize{633, 537};
+constexpr QPoint kPanelAt{648, 8};  // `Panel1`; the controls below are in its coordinates
+constexpr QRect kComUp{45, 8, 33, 25};
+constexpr QRect kComDown{45, 48, 33, 25};
+constexpr QRect kComLeft{20, 24, 25, 33};
+constexpr QRect kComRight{78, 24, 25, 33};
+constexpr QRect kComStart{45, 32, 33, 17};
+constexpr QRect kSat1Rad{16, 88, 49, 17};
+constexpr QRect kSat2Rad{16, 112, 49, 17};
+constexpr QRect kSat3Rad{16, 136, 41, 17};
+constexpr QRect kComCls{21, 216, 81, 33};
+constexpr QRect kGauges[] = {{76, 91, 39, 11}, {77, 115, 39, 11}, {77, 139, 39, 11}};
+constexpr QRect kLabel{40, 168, 42, 17};  // `etiqsat` as designed; it sizes itself to its text
+constexpr QRect kLogo{720, 496, 45, 45};
+
+constexpr QRect InPanel(const QRect& r) {
+    return r.translated(kPanelAt);
+}
+
+// The scene, in canvas coordinates.
+constexpr QPoint kEarthAt{296, 248};
+constexpr QPoint kEarthCentre{316, 268};
+constexpr QPoint kLaunchPixel{316, 248};
+
+// Markers, in window coordinates.
+constexpr QRect kLaunchMarker{322, 254, 5, 5};
+constexpr QRect kCrashMarker{336, 267, 17, 17};
+constexpr QRect kCrashedSat1{342, 273, 5, 5};
+
+// The marker of a satellite whose canvas pixel is `p`: centred on that pixel as the window
+// shows it.
+constexpr QRect SatelliteMarker(const QPoint& p) {
+    return QRect(kCanvasAt + p - QPoint(2, 2), QSize(5, 5));
+}
+
+// The crash marker for a crash at canvas pixel `p`: the pixel's canvas coordinates are its
+// window coordinates, so that it is centred on the satellite's marker.
+constexpr QRect CrashMarker(const QPoint& p) {
+    return QRect(p, QSize(17, 17));
+}
+
+// Colours as compared here: red, green and blue only.
+constexpr QRgb Colour(int r, int g, int b) {
+    return qRgb(r, g, b) & RGB_MASK;
+}
+
+constexpr QRgb kNavy = Colour(0, 0, 128);
+constexpr QRgb kBlack = Colour(0, 0, 0);
+constexpr QRgb kWhite = Colour(255, 255, 255);
+constexpr QRgb kSilver = Colour(192, 192, 192);
+constexpr QRgb kYellow = Colour(255, 255, 0);
+constexpr QRgb kLime = Colour(0, 255, 0);
+constexpr QRgb kRed = Colour(255, 0, 0);
+
+// Satellite k's colour is kSatellite[k].
+constexpr QRgb kSatellite[] = {0, kYellow, kLime, kRed};
+
+// Bounded waits: long enough for a loaded machine, far longer than a working program needs.
+constexpr int kStartTimeout = 10000;
+constexpr int kPictureTimeout = 5000;
+constexpr int kFlightTimeout = 10000;  // the flights here last at most 1608 ticks of 1 ms
+constexpr int kExitTimeout = 3000;
+constexpr int kToolTimeout = 5000;
+constexpr int kPollInterval = 20;
+// How long the screen is watched for a change that should not come.
+constexpr int kQuietTime = 300;
+
+QString Rgb(QRgb c);
+
+QImage Picture(const char* name);
+
+// --- What the orbit view should hold ----------------------------------------------------------
+
+// The field as the set-up and "Efface orbites" paint it: outline in `pen` around a navy inside,
+// the Earth at its place; the last column and row are the canvas's own white.
+QImage Field(QRgb pen, const QImage& earth);
+
+// A satellite left alone from the launch point with the velocity (vx, vy), worked out
+// independently in the program's arithmetic (extended reals rounded at every operation, the
+// distance kept as a single): one canvas pixel per tick, ending with the tick that brings it
+// inside the Earth.
+struct Flight {
+    std::vector<QPoint> pixels;
+    long double x = 0, y = -20;
+};
+
+static_assert(LDBL_MANT_DIG == 64, "the reference flight needs 80-bit extended long double");
+
+Flight FlightFrom(long double vx, long double vy);
+
+// The launch velocity after thrusts to the right, to the left, upwards and downwards.
+Flight SteeredFlight(int rights, int lefts, int ups, int downs);
+
+// The orbit view once satellite k has flown `flight` from the launch point over the field drawn
+// with `pen`. The slots still waiting are plotted on the launch point on every tick after it, so
+// the pixel there has the colour of the last of them.
+QImage FlownView(QRgb pen, const QImage& earth, const Flight& flight, int k);
+
+// --- Comparing the screen with what it should show --------------------------------------------
+
+// The canvas part of a window shot against `expected`, leaving out the boxes in `masked` (window
+// coordinates) where markers lie over the canvas. Empty when they agree; otherwise says where not.
+QString CompareCanvas(const QImage& shot, const QImage& expected, const QList<QRect>& masked);
+
+// A satellite or crash marker: a circle filling `box` with a black outline and `fill` inside. The
+// outline touches the middle of each side of the box, which fixes the box's place and size. The
+// fill is looked at in the centre, or `off` from it where something lies over the centre.
+QString CheckMarker(const QImage& shot, const QRect& box, QRgb fill, QPoint off = {});
+
+// Whether any pixel of `box` shows `colour`.
+bool Shows(const QImage& shot, const QRect& box, QRgb colour);
+
+// Satellite k crashed at canvas pixel `p`: the crash marker is centred there, and so is the
+// satellite's marker, which lies under the crash marker for satellite 1 and in front of it for
+// satellites 2 and 3.
+QString CheckCrash(const QImage& shot, const QPoint& p, int k);
+
+// The length of a gauge's bar: the pixels of its middle row that show the bar's clear blue.
+int BarLength(const QImage& shot, const QRect& gauge);
+
+// The three gauges show the fuel `levels` of 30: a full gauge's bar fills the gauge, any other is
+// shorter than each full one, and every bar is as long as its share of the gauge's width, give
+// or take the style's rounding and borders.
+QString CheckFuel(const QImage& shot, const std::array<int, 3>& levels);
+
+// `part` of `picture` shown unchanged with its top-left corner at `at`.
+QString CheckPicture(const QImage& shot, const QPoint& at, const QImage& picture,
+                     const QRect& part);
+
+QRect BoundsOf(const QImage& image, const QRect& area, QRgb colour);
+
+// A button's glyph: the picture drawn inside the button with the colour of its bottom-left pixel
+// left out. The glyph is found by its yellow triangle; every other pixel of the picture must
+// then be shown as it is, and the left-out colour must not show where the picture has it.
+QString CheckGlyph(const QImage& shot, const QRect& button, const QImage& glyph);
+
+// Pixels of text: clearly dark ones.
+int DarkPixels(const QImage& shot, const QRect& box);
+
+// The radio button's indicator, a square as high as the button at its left.
+QImage Indicator(const QImage& shot, const QRect& radio);
+
+// --- Talking to the X server ------------------------------------------------------------------
+
+// Asks a window to close the way a window manager's close box does: a WM_DELETE_WINDOW message
+// of the WM_PROTOCOLS kind sent to the window's client.
+bool SendDeleteWindow(quint32 window);
+
+// The real program under test, and the means a person has: pointer, keyboard, eyes.
+class Session {
+public:
+    // Loads the pictures and checks the reference flight; once per test program.
+    void Prepare();
+    // Starts the program, finds its window, gives it the keyboard focus and waits for the orbit
+    // view to be painted.
+    void Start();
+
+protected:
+    // Ends the program under test if it still runs.
+    void stopProgram();
+    // Runs xdotool with `args`; false if it failed or did not end in time.
+    bool xdotool(const QStringList& args, QString* output = nullptr);
+    // Moves the pointer to `at` (window coordinates) and clicks the left button there.
+    void click(const QPoint& at);
+    // Types `keys` (xdotool key names, such as "Return" or "shift+Tab") into the window, which
+    // has the keyboard focus since it was opened.
+    void pressKeys(const QStringList& keys);
+    // The window as the screen shows it now.
+    QImage shot() const;
+    // Takes shots until `check` finds nothing wrong or `timeout` ms have passed; returns what the
+    // check said of the last shot (empty when it passed) and leaves that shot in `last`.
+    QString waitForScreen(const std::function<QString(const QImage&)>& check, int timeout,
+                          QImage* last = nullptr);
+    // Takes shots for `time` ms; says where the first one that differs from `before` does.
+    QString watchUnchanged(const QImage& before, int time);
+    // Waits for the scene as the program opens it, and leaves the last shot in `last`.
+    QString waitForStartupScene(QImage* last = nullptr);
+    // Waits for satellite k's `flight` from the launch point to end in its crash, with the trail
+    // drawn over the field outlined with `pen`.
+    QString waitForCrash(const Flight& flight, int k, QRgb pen, QImage* last);
+    // Clicks "Sat 1" and "Start" and waits for the unsteered flight to end in its crash.
+    QString flyToCrash(QImage* last);
+    // Clicks radio button k at its indicator, where a person aims.
+    void clickRadio(int k);
+
+    QProcess program_;
+    quint32 window_ = 0;
+    QPoint origin_;  // the client area's top-left corner on the screen
+    QImage earth_, logo_;
+    Flight flight_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,43 @@
+#pragma once
+// What tests and benchmarks may see of the toolkit's inner working, and the program never needs:
+// the widget behind a control, the display's refresh, the keys' actions, the clock's tick count
+// and the pixels a shape covers.
+
+#include "toolkit/application.h"
+#include "toolkit/control.h"
+#include "toolkit/display.h"
+#include "toolkit/form.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
+
+class QWidget;
+
+namespace toolkit {
+
+class TestAccess {
+public:
+    static QWidget* Widget(const TControl& control) { return control.Widget(); }
+    // Pushes one control's state to its widget now, as the next screen refresh would.
+    static void Sync(TControl& control) { control.Sync(); }
+    // Runs the display's refresh now, for every changed control.
+    static void FlushDisplay() {
+        if (Application) {
+            Application->Display().Flush();
+        }
+    }
+
+    // The actions of the keys, as the form's key filter runs them.
+    static bool Enter(TForm& form) { return form.KeyboardHandling().Enter(); }
+    static void Tab(TForm& form, bool forward) { form.KeyboardHandling().Tab(forward); }
+    static bool Arrow(TForm& form, bool forward) { return form.KeyboardHandling().Arrow(forward); }
+
+    // How many ticks the clock has fired since it was made.
+    static long long Ticks(const TTimer& timer) { return timer.ticks_; }
+
+    // Whether the pixel (x, y) of the shape's box belongs to its circle, and to its outline.
+    static bool Covers(const TShape& shape, int x, int y) { return shape.Covers(x, y); }
+    static bool OnOutline(const TShape& shape, int x, int y) { return shape.OnOutline(x, y); }
+};
+
+}  // namespace toolkit

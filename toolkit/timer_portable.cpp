@@ -1,0 +1,10 @@
+#include "toolkit/timersource.h"
+
+namespace toolkit {
+
+// Without a kernel clock of its own, the platform's ticks come from a precise Qt timer.
+std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> tick) {
+    return MakeQtTimerSource(std::move(tick));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,27 @@
+#include <QTimer>
+
+#include "toolkit/timersource.h"
+
+namespace toolkit {
+namespace {
+
+class QtTimerSource : public TimerSource {
+public:
+    explicit QtTimerSource(std::function<void()> tick) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+    }
+    void Start(int milliseconds) override { timer_.start(milliseconds); }
+    void Stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+std::unique_ptr<TimerSource> MakeQtTimerSource(std::function<void()> tick) {
+    return std::make_unique<QtTimerSource>(std::move(tick));
+}
+
+}  // namespace toolkit
