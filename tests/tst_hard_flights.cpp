@@ -21,6 +21,7 @@
 #include "tests/exactness.h"
 #include "tests/program.h"
 #include "tests/qtwarnings.h"
+#include "tests/random.h"
 #include "tests/window_checks.h"
 #include "toolkit/testaccess.h"
 
@@ -127,24 +128,18 @@ QString MarkerError(TForm1& f, int k) {
     return {};
 }
 
-class Random {
+// The flights' random numbers: reals and points as well.
+class Random : public testing::Random {
 public:
-    explicit Random(quint64 seed) : engine_(seed) {}
-    int Below(int n) { return static_cast<int>(engine_() % static_cast<quint64>(n)); }
-    bool OneIn(int n) { return Below(n) == 0; }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
+    using testing::Random::Random;
     // Uniform in [low, high), from 64 random bits.
     Extended Uniform(Extended low, Extended high) {
-        return low + (high - low) * (Extended(engine_()) / Extended(0x1p64));
-    }
-    double UniformDouble(double low, double high) {
-        return low + (high - low) * (static_cast<double>(engine_() >> 11) * 0x1p-53);
+        return low + (high - low) * (Extended(Bits()) / Extended(0x1p64));
     }
     // A mantissa from 1 to 10 times 10^exponent, the exponent from low to high.
     Extended Magnitude(int low, int high) {
         return Decimal(UniformDouble(1, 10), Between(low, high));
     }
-    int Sign() { return OneIn(2) ? -1 : 1; }
     // A direction, or shorter: a point of the unit disc.
     void InDisc(double& u, double& v) {
         do {
@@ -152,9 +147,6 @@ public:
             v = UniformDouble(-1, 1);
         } while (u * u + v * v > 1);
     }
-
-private:
-    std::mt19937_64 engine_;
 };
 
 }  // namespace

@@ -9,28 +9,13 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <random>
 
+#include "tests/random.h"
 #include "tests/random_input/model.h"
 
 namespace random_input {
 
-// The same numbers from the same seed on every platform: the engine's output is fixed by the
-// standard, and the reduction to a range is our own.
-class Random {
-public:
-    explicit Random(quint64 seed) : engine_(seed) {}
-    int Below(int n) { return static_cast<int>(engine_() % static_cast<quint64>(n)); }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
-    bool OneIn(int n) { return Below(n) == 0; }
-    template <class T, std::size_t N>
-    T Pick(const std::array<T, N>& items) {
-        return items[static_cast<std::size_t>(Below(static_cast<int>(N)))];
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
+using testing::Random;
 
 // One event of the stream and what it may do.
 struct Event {
