@@ -7,11 +7,10 @@ namespace Unit2 {
 
 void BuildProgram(toolkit::TApplication& application) {
     application.SetIdentity({facts::kName, facts::kVersion, facts::kDesktopId, facts::kIcon});
-    // The layout names the faces of its design; where the machine lacks them, metric-compatible
-    // faces of the same pixel heights stand in.
-    application.SubstituteFace("MS Sans Serif",
-                               {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-    application.SubstituteFace("Times New Roman", {"Liberation Serif", "Times", "DejaVu Serif"});
+    // The layout names the faces of its design; the program draws them with the metric-compatible
+    // Liberation fonts it carries, so that its texts are the same pixels on every machine.
+    application.BuiltInFace(facts::kWindowFace, {facts::kSansRegular, facts::kSansBold});
+    application.BuiltInFace(facts::kLabelFace, {facts::kSerifItalic});
     application.Initialize();
     application.SetTitle("Vostrelle");
     application.CreateForm(Form1);

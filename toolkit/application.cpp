@@ -1,11 +1,11 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 
 #include "toolkit/display.h"
+#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
 
@@ -64,13 +64,8 @@ TApplication::~TApplication() {
     }
 }
 
-void TApplication::SubstituteFace(const std::string& face,
-                                  const std::vector<std::string>& standIns) {
-    QStringList names;
-    for (const std::string& name : standIns) {
-        names << QString::fromStdString(name);
-    }
-    QFont::insertSubstitutions(QString::fromStdString(face), names);
+void TApplication::BuiltInFace(const std::string& face, const std::vector<std::string>& files) {
+    RegisterFontFaces({{face, files}});
 }
 
 void TApplication::Initialize() {

@@ -33,8 +33,9 @@ public:
 
     // Who the program is, for the desktop; applied by Initialize.
     void SetIdentity(const TIdentity& identity) { identity_ = identity; }
-    // Where the machine lacks `face`, the first of `standIns` that it has is used instead.
-    void SubstituteFace(const std::string& face, const std::vector<std::string>& standIns);
+    // Draws every font that names `face` with the built-in font `files` (resource paths, one per
+    // style), whatever fonts the machine has.
+    void BuiltInFace(const std::string& face, const std::vector<std::string>& files);
 
     void Initialize();
 

@@ -7,22 +7,24 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "toolkit/pushbutton.h"
+
 namespace toolkit {
 namespace {
 // Width of the bevel that the button face draws around its inside.
 constexpr int kInnerEdge = 2;
 }  // namespace
 
-class TBitBtn::View : public QPushButton {
+class TBitBtn::View : public PushButtonWidget {
 public:
-    View(TBitBtn* owner, QWidget* parent) : QPushButton(parent), owner_(owner) {}
+    View(TBitBtn* owner, QWidget* parent) : PushButtonWidget(parent), owner_(owner) {}
 
     // The glyph as shown: its bottom-left colour made transparent.
     QPixmap shown;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPushButton::paintEvent(event);
+        PushButtonWidget::paintEvent(event);
         if (shown.isNull()) {
             return;
         }

@@ -2,10 +2,12 @@
 
 #include <QPushButton>
 
+#include "toolkit/pushbutton.h"
+
 namespace toolkit {
 
 TButton::TButton(TWinControl* parent, std::string name)
-    : TButton(parent, std::move(name), new QPushButton(parent->ClientWidget())) {}
+    : TButton(parent, std::move(name), new PushButtonWidget(parent->ClientWidget())) {}
 
 TButton::TButton(TWinControl* parent, std::string name, QWidget* widget)
     : TWinControl(parent, std::move(name), widget) {
@@ -13,6 +15,13 @@ TButton::TButton(TWinControl* parent, std::string name, QWidget* widget)
     button->setAutoDefault(false);
     SetTabStop(true);
     QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+}
+
+void TButton::SetDefault(bool on) {
+    default_ = on;
+    // Drawn as the platform draws a window's default button. Which button Enter presses is the
+    // form's keyboard handling's matter, not Qt's.
+    static_cast<QPushButton*>(Widget())->setDefault(on);
 }
 
 void TButton::SetCaption(const std::string& caption) {

@@ -16,7 +16,7 @@ public:
     void SetCaption(const std::string& caption);
 
     bool Default() const { return default_; }
-    void SetDefault(bool on) { default_ = on; }
+    void SetDefault(bool on);
 
     // Presses the button as the mouse or the keyboard does: its click handler runs.
     void Press() { Click(); }

@@ -66,14 +66,24 @@ void TControl::SetVisible(bool visible) {
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
+    ownFont_ = true;
     widget_->setFont(ToQFont(font_));
+    ApplyColours();
+    FontChanged();
+    Changed();
+}
+
+void TControl::ApplyColours() {
+    if (!ownFont_) {
+        return;  // the widget takes its parent's text colour, as the control takes its font
+    }
+    // Set again in full each time: Qt keeps a colour once set on a widget, so a system colour
+    // set as the value it had would stay behind when the desktop's palette changes.
     QPalette palette = widget_->palette();
-    const QColor text = ToQColor(font_.Color, palette);
+    const QColor text = ToQColor(font_.Color);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::ButtonText, text);
     widget_->setPalette(palette);
-    FontChanged();
-    Changed();
 }
 
 void TControl::SetCursor(TCursor cursor) {

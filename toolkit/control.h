@@ -69,6 +69,11 @@ protected:
     // control at the screen's next refresh.
     virtual void Sync();
 
+    // Gives the widget the colours of the control, with the desktop's palette as it is now for
+    // the system colours among them. Run when they are set and whenever the desktop's palette
+    // changes; colours given explicitly stay as given.
+    virtual void ApplyColours();
+
     // Runs OnClick the way every handler runs: an error that escapes it is reported, not thrown.
     void Click();
     // Asks for a Sync at the display's next refresh.
@@ -77,6 +82,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TForm;  // gives every control its colours again when the desktop's palette changes
     friend class DisplaySync;
     friend class TestAccess;
     friend QWidget* WidgetOf(const TControl& control);
@@ -88,6 +94,7 @@ private:
     bool visible_ = true;
     TCursor cursor_ = TCursor::crDefault;
     TFont font_;
+    bool ownFont_ = false;  // a font set on this control, not the one it took from its parent
 };
 
 // A control that can hold other controls and take the keyboard focus.

@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
 
-// The top-level widget. Once the window system has put its frame around the window, the client
-// area is sized again so that the outer size stays the one the layout asks for.
+// The top-level widget.
 class TForm::Window : public QWidget {
 public:
     explicit Window(TForm* form) : form_(form) {}
@@ -24,11 +24,31 @@ public:
 protected:
     bool event(QEvent* e) override {
         const bool handled = QWidget::event(e);
-        if (e->type() == QEvent::Move && form_->placed_) {
-            form_->FitFrame();
+        if (e->type() == QEvent::ApplicationPaletteChange) {
+            form_->DesktopPaletteChanged();
         }
         return handled;
     }
+};
+
+// Watches the platform window until it is first on the screen. By then the window system has
+// put its frame around it (on X11 the window manager has published the frame's extents; on
+// Wayland Qt has made its own decorations), which it may not have done when the window was placed.
+class TForm::FirstExposure : public QObject {
+public:
+    FirstExposure(TForm* form, QObject* parent) : QObject(parent), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            form_->Exposed();
+        }
+        return false;
+    }
+
+private:
+    TForm* form_;
 };
 
 TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
@@ -69,9 +89,28 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
+    ApplyColours();
+}
+
+void TForm::ApplyColours() {
+    TWinControl::ApplyColours();
+    // The client area's background is the form's colour: the desktop's button face unless the
+    // layout gives another.
     QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color, palette));
+    palette.setColor(QPalette::Window, ToQColor(color_));
     client_->setPalette(palette);
+}
+
+void TForm::DesktopPaletteChanged() {
+    const std::function<void(TControl*)> apply = [&apply](TControl* control) {
+        control->ApplyColours();
+        if (auto* container = dynamic_cast<TWinControl*>(control)) {
+            for (TControl* child : container->Controls()) {
+                apply(child);
+            }
+        }
+    };
+    apply(this);
 }
 
 void TForm::SetFormFont(const TFont& font) {
@@ -95,28 +134,43 @@ void TForm::ShowCentred() {
         bottom = std::max(bottom, c->Top() + c->Height());
     }
     client_->setMinimumSize(right, bottom);
-    FitFrame();
-    Widget()->show();
+    QWidget* w = Widget();
+    if (!shown_) {
+        shown_ = true;
+        QWindow* handle = w->windowHandle();
+        PlaceFrame(handle ? handle->frameMargins() : QMargins());
+        if (handle) {
+            fitPending_ = true;
+            handle->installEventFilter(new FirstExposure(this, w));
+        }
+    }
+    w->show();
 }
 
-void TForm::FitFrame() {
-    QWidget* w = Widget();
-    QMargins frame;
-    if (QWindow* handle = w->windowHandle()) {
-        frame = handle->frameMargins();
-    }
-    // Placed once at first show, and once more when the window system's frame becomes known;
-    // after that, position and size are the user's.
-    if (placed_ && (frame == frame_ || !frame_.isNull())) {
+void TForm::Exposed() {
+    // Fitted at most once, and only if the frame is not the one the window was placed for: every
+    // later move, resize, maximise or restore is the user's or the window system's and is left
+    // as it is.
+    if (!fitPending_) {
         return;
     }
-    placed_ = true;
-    frame_ = frame;
+    fitPending_ = false;
+    QWidget* w = Widget();
+    const QMargins frame = w->windowHandle()->frameMargins();
+    if (frame != placedFor_ && w->windowState() == Qt::WindowNoState) {
+        PlaceFrame(frame);
+    }
+}
+
+void TForm::PlaceFrame(const QMargins& frame) {
+    QWidget* w = Widget();
+    placedFor_ = frame;
     const int clientWidth = Width() - frame.left() - frame.right();
     const int clientHeight = Height() - frame.top() - frame.bottom();
     w->resize(std::max(clientWidth, 1), std::max(clientHeight, 1));
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (screen) {
+        // The position of a top-level widget is that of its frame's top-left corner.
         const QRect area = screen->availableGeometry();
         w->move(area.left() + (area.width() - Width()) / 2,
                 area.top() + (area.height() - Height()) / 2);

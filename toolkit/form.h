@@ -35,7 +35,9 @@ public:
     // handle from the start.
     void CreateHandle();
 
-    // Shows the window with its outer size (Width × Height, frame included) centred on the screen.
+    // Shows the window with its outer size (Width × Height, frame included) centred on the screen's
+    // available area. Where the window system's frame becomes known only once the window is on the
+    // screen, the window is fitted to it then, once; after that its place and size are the user's.
     void ShowCentred();
 
     // Creates a component that is not a control (a clock, say), owned by the form.
@@ -54,11 +56,18 @@ public:
 
 protected:
     void Sync() override;
+    void ApplyColours() override;
 
 private:
     friend class TControl;
     class Window;
-    void FitFrame();
+    class FirstExposure;
+    // Sizes the client area so that the outer frame, as `frame` surrounds it, has the layout's
+    // size, and centres that frame on the screen's available area.
+    void PlaceFrame(const QMargins& frame);
+    void Exposed();
+    // The desktop's palette has changed: every control takes its colours again.
+    void DesktopPaletteChanged();
 
     std::vector<std::unique_ptr<TObject>> components_;
     std::unique_ptr<Keyboard> keyboard_;
@@ -66,8 +75,9 @@ private:
     QWidget* client_;
     std::string caption_;
     TColor color_ = clBtnFace;
-    bool placed_ = false;
-    QMargins frame_;
+    QMargins placedFor_;  // the frame that the window's place and size were worked out for
+    bool shown_ = false;
+    bool fitPending_ = false;
 };
 
 }  // namespace toolkit

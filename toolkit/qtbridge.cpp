@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "toolkit/fonts.h"
+
 namespace toolkit {
 
 QWidget* WidgetOf(const TControl& control) {
@@ -25,10 +27,15 @@ QColor ToQColor(TColor color) {
 }
 
 QFont ToQFont(const TFont& font) {
-    QFont f(QString::fromStdString(font.Name));
+    QFont f(FamilyFor(font.Name));
     f.setPixelSize(font.Height);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
+    // The glyphs are rendered the same way whatever the desktop's font settings say: greyscale
+    // antialiasing, and hinting along the vertical only (what fontconfig's "slight" gives), so
+    // that the built-in fonts give the same pixels on every machine.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return f;
 }
 

@@ -17,8 +17,8 @@ QWidget* WidgetOf(const TControl& control);
 QColor ToQColor(TColor color, const QPalette& palette);
 QColor ToQColor(TColor color);
 
-// The Qt font for a TFont, at its pixel height; faces that the machine lacks are replaced by close
-// ones (see TApplication).
+// The Qt font for a TFont, at its pixel height, drawn with the built-in font of its face where one
+// is registered (see toolkit/fonts.h).
 QFont ToQFont(const TFont& font);
 
 // Widget coordinates are kept within a range where Qt's own arithmetic on them cannot overflow; a

@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-liberation
 )
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(xvfb)  # the benchmarks run the window in a private X server
@@ -20,6 +19,10 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool x11-utils libxcb1-dev python3 clang-format
                desktop-file-utils appstream dpkg-dev file
                g++-aarch64-linux-gnu qemu-user)
+    # The window on real desktops: under a window manager (openbox) and natively on Wayland
+    # (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands for a machine
+    # without the Liberation fonts.
+    packages+=(openbox weston qt6-wayland fonts-dejavu-core)
 fi
 
 missing=()

@@ -1,0 +1,26 @@
+#pragma once
+// The Qt widget of the toolkit's push buttons, for the toolkit's own sources only.
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace toolkit {
+
+// A push button that leaves Enter to the form. Qt's default button clicks itself on Enter
+// whatever modifiers are held; the form's keyboard handling decides what Enter does, so the
+// button lets the key go on to its parents as any other button does.
+class PushButtonWidget : public QPushButton {
+public:
+    explicit PushButtonWidget(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace toolkit
