@@ -1,0 +1,444 @@
+// End-to-end tests of the window on real desktops: under a window manager (openbox, which this
+// test starts in its own X server), natively on Wayland (weston's headless compositor), and with
+// or without the machine's Liberation fonts.
+//
+// Under the window manager the window has a frame, so its outer size and place are the frame's:
+// they are read from the window manager's frame extents. A move, a drag of the title bar,
+// maximising and restoring are the user's and must stay as the window manager left them.
+
+#include <xcb/xcb.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "e2e_support.h"
+
+using namespace e2e;
+
+namespace {
+
+// How long a window manager may take to act on a request.
+constexpr int kManagerTimeout = 5000;
+
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+Connection Connect() {
+    return Connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Where a client window is on the screen, as the X server has it, and the frame that the window
+// manager says it has put around it.
+struct Placement {
+    QRect client;
+    QMargins frame;
+    bool framed = false;  // the window manager has published the frame's extents
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+Placement PlacementOf(quint32 window) {
+    Placement p;
+    Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return p;
+    }
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), window), nullptr);
+    if (!geometry) {
+        return p;
+    }
+    const xcb_window_t root = geometry->root;
+    const QSize size(geometry->width, geometry->height);
+    std::free(geometry);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        c.get(), xcb_translate_coordinates(c.get(), window, root, 0, 0), nullptr);
+    if (!at) {
+        return p;
+    }
+    p.client = QRect(QPoint(at->dst_x, at->dst_y), size);
+    std::free(at);
+    const xcb_atom_t extents = Atom(c.get(), "_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        c.get(), xcb_get_property(c.get(), 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (property && property->format == 32 && xcb_get_property_value_length(property) == 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(property));
+        // left, right, top, bottom
+        p.frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                           static_cast<int>(v[3]));
+        p.framed = true;
+    }
+    std::free(property);
+    return p;
+}
+
+QString Describe(const QRect& r) {
+    return QString("%1x%2 at (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
+bool ManagerRuns() {
+    Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data->root;
+    const xcb_atom_t check = Atom(c.get(), "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        c.get(), xcb_get_property(c.get(), 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = property && xcb_get_property_value_length(property) == 4;
+    std::free(property);
+    return runs;
+}
+
+// A font configuration that lists the fonts in `dir` alone, with the machine's rendering rules
+// and, when `odd` is set, rules a desktop might add: full hinting and subpixel colours.
+QString FontConfiguration(const QString& path, const QString& dir, bool odd) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QString text =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+        "<fontconfig>\n  <dir>" +
+        dir + "</dir>\n  <cachedir>" + path + ".cache</cachedir>\n" +
+        "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n";
+    if (odd) {
+        text +=
+            "  <match target=\"font\">\n"
+            "    <edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>\n"
+            "    <edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>\n"
+            "  </match>\n";
+    }
+    text += "</fontconfig>\n";
+    file.write(text.toUtf8());
+    return path;
+}
+
+}  // namespace
+
+class TestE2EDesktop : public QObject, public e2e::Session {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void outerFrameHasTheLayoutsSizeCentred();
+    void movesAndDragsStayAndTheFlightIsExact();
+    void maximiseAndRestoreAreNotUndone();
+    void resizeByTheUserStays();
+    void textsAreTheSamePixelsWhateverFontsTheMachineHas();
+
+private:
+    // Starts the program under the window manager with `extra` in its environment, and waits
+    // for the window to be framed and painted. The client area's origin then is `origin_`.
+    void startFramed(const QProcessEnvironment& extra = {});
+    // Waits for the window's placement to satisfy `check`, then watches that it keeps it.
+    QString waitForPlacement(const std::function<QString(const Placement&)>& check);
+    // Drags the title bar by `by`, as a person does with the mouse.
+    void dragTitleBar(const QPoint& by);
+    void doubleClickTitleBar();
+    QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    QPoint centred() const {
+        const QRect a = available();
+        return a.topLeft() + QPoint((a.width() - kWindowSize.width()) / 2,
+                                    (a.height() - kWindowSize.height()) / 2);
+    }
+
+    QProcess manager_;
+};
+
+void TestE2EDesktop::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    Prepare();
+    QVERIFY2(!ManagerRuns(), "another window manager runs on this display");
+    // The window manager's own default configuration, whatever the user running the tests has.
+    manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    manager_.start("openbox", {"--config-file", "/etc/xdg/openbox/rc.xml"});
+    QVERIFY2(manager_.waitForStarted(kStartTimeout), "openbox could not be started");
+    const QDeadlineTimer deadline(kStartTimeout);
+    while (!ManagerRuns() && !deadline.hasExpired()) {
+        QTest::qWait(kPollInterval);
+    }
+    QVERIFY2(ManagerRuns(), "openbox did not take over the screen");
+}
+
+void TestE2EDesktop::cleanupTestCase() {
+    if (manager_.state() != QProcess::NotRunning) {
+        manager_.terminate();
+        if (!manager_.waitForFinished(kExitTimeout)) {
+            manager_.kill();
+            manager_.waitForFinished(kExitTimeout);
+        }
+    }
+}
+
+void TestE2EDesktop::cleanup() {
+    stopProgram();
+}
+
+void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
+    auto stopOnFailure = qScopeGuard([this] {
+        if (QTest::currentTestFailed()) {
+            stopProgram();
+        }
+    });
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& name : extra.keys()) {
+        env.insert(name, extra.value(name));
+    }
+    program_.setProcessEnvironment(env);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(VOSTRELLE_PROGRAM, {});
+    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+
+    const QString pid = QString::number(program_.processId());
+    QString found;
+    const QDeadlineTimer deadline(kStartTimeout);
+    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
+           !deadline.hasExpired() && program_.state() == QProcess::Running) {
+        QTest::qWait(kPollInterval);
+    }
+    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
+    window_ = windows.front().toUInt();
+
+    const QString framed = waitForPlacement([](const Placement& p) {
+        return p.framed && !p.frame.isNull() ? QString() : QString("the window has no frame");
+    });
+    QVERIFY2(framed.isEmpty(), qPrintable(framed));
+    origin_ = PlacementOf(window_).client.topLeft();
+
+    const QString painted = waitForScreen(
+        [](const QImage& s) {
+            const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
+            return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
+        },
+        kStartTimeout);
+    QVERIFY2(painted.isEmpty(), qPrintable(painted));
+}
+
+QString TestE2EDesktop::waitForPlacement(const std::function<QString(const Placement&)>& check) {
+    QString verdict;
+    const QDeadlineTimer deadline(kManagerTimeout);
+    for (;;) {
+        verdict = check(PlacementOf(window_));
+        if (verdict.isEmpty() || deadline.hasExpired()) {
+            break;
+        }
+        QTest::qWait(kPollInterval);
+    }
+    if (!verdict.isEmpty()) {
+        return verdict;
+    }
+    // Kept: nothing moves or resizes the window afterwards.
+    const Placement settled = PlacementOf(window_);
+    const QDeadlineTimer quiet(kQuietTime);
+    while (!quiet.hasExpired()) {
+        QTest::qWait(kPollInterval);
+        const Placement now = PlacementOf(window_);
+        if (now.outer() != settled.outer() || now.client != settled.client) {
+            return QString("the window went on from %1 (client %2) to %3 (client %4)")
+                .arg(Describe(settled.outer()), Describe(settled.client), Describe(now.outer()),
+                     Describe(now.client));
+        }
+    }
+    return check(settled);
+}
+
+void TestE2EDesktop::dragTitleBar(const QPoint& by) {
+    const Placement p = PlacementOf(window_);
+    const QPoint grip(p.outer().center().x(), p.outer().top() + p.frame.top() / 2);
+    QVERIFY(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
+    QVERIFY(xdotool({"mousedown", "1"}));
+    // In steps, as a hand moves, so that the window manager sees a drag.
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPoint at = grip + by * i / kSteps;
+        QTest::qWait(kPollInterval);
+        QVERIFY(xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}));
+    }
+    QTest::qWait(kPollInterval);
+    QVERIFY(xdotool({"mouseup", "1"}));
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+}
+
+void TestE2EDesktop::doubleClickTitleBar() {
+    const Placement p = PlacementOf(window_);
+    const QPoint grip(p.outer().center().x(), p.outer().top() + p.frame.top() / 2);
+    QVERIFY(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click",
+                     "--repeat", "2", "--delay", "80", "1"}));
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+}
+
+// --- The tests --------------------------------------------------------------------------------
+
+// The outer frame, caption bar included, is 780 x 580 and centred on the screen's available area;
+// the client area is what the frame leaves of it.
+void TestE2EDesktop::outerFrameHasTheLayoutsSizeCentred() {
+    startFramed();
+    const QRect expected(centred(), kWindowSize);
+    const QString placed = waitForPlacement([&](const Placement& p) {
+        return p.outer() == expected && p.client.size() == kWindowSize.shrunkBy(p.frame)
+                   ? QString()
+                   : QString("the frame is %1, the client %2; expected the frame %3")
+                         .arg(Describe(p.outer()), Describe(p.client), Describe(expected));
+    });
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const Placement p = PlacementOf(window_);
+    qInfo("outer frame %s, client %dx%d, frame extents %d,%d,%d,%d (left, top, right, bottom)",
+          qPrintable(Describe(p.outer())), p.client.width(), p.client.height(), p.frame.left(),
+          p.frame.top(), p.frame.right(), p.frame.bottom());
+    const QString scene = waitForStartupScene();
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
+}
+
+// The first move, by the window manager, stays where it put the window, at the size it had; so
+// does a drag of the title bar after it. A flight afterwards is drawn exactly where the window
+// now is.
+void TestE2EDesktop::movesAndDragsStayAndTheFlightIsExact() {
+    startFramed();
+    const QString placed = waitForPlacement([&](const Placement& p) {
+        return p.outer() == QRect(centred(), kWindowSize) ? QString() : "not centred";
+    });
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const QSize client = PlacementOf(window_).client.size();
+
+    QVERIFY(xdotool({"windowmove", QString::number(window_), "100", "90"}));
+    const QString moved = waitForPlacement([&](const Placement& p) {
+        return p.client == QRect(QPoint(100, 90), client)
+                   ? QString()
+                   : QString("after the move the client is %1").arg(Describe(p.client));
+    });
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    const QRect before = PlacementOf(window_).outer();
+    dragTitleBar(QPoint(150, 100));
+    const QString dragged = waitForPlacement([&](const Placement& p) {
+        return p.outer() == before.translated(150, 100) && p.client.size() == client
+                   ? QString()
+                   : QString("after the drag the frame is %1 (client %2), not %3")
+                         .arg(Describe(p.outer()), Describe(p.client),
+                              Describe(before.translated(150, 100)));
+    });
+    QVERIFY2(dragged.isEmpty(), qPrintable(dragged));
+
+    origin_ = PlacementOf(window_).client.topLeft();
+    QImage s;
+    const QString crashed = flyToCrash(&s);
+    QVERIFY2(crashed.isEmpty(), qPrintable(crashed));
+}
+
+// A double click on the title bar maximises the window to the available area, and another
+// restores it to its place and size; neither is followed by a correction.
+void TestE2EDesktop::maximiseAndRestoreAreNotUndone() {
+    startFramed();
+    const QRect normal(centred(), kWindowSize);
+    QString wrong = waitForPlacement(
+        [&](const Placement& p) { return p.outer() == normal ? QString() : "not centred"; });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    doubleClickTitleBar();
+    wrong = waitForPlacement([&](const Placement& p) {
+        return p.outer() == available()
+                   ? QString()
+                   : QString("maximised, the frame is %1, not the available area %2")
+                         .arg(Describe(p.outer()), Describe(available()));
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    doubleClickTitleBar();
+    wrong = waitForPlacement([&](const Placement& p) {
+        return p.outer() == normal ? QString()
+                                   : QString("restored, the frame is %1, not %2")
+                                         .arg(Describe(p.outer()), Describe(normal));
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// A size the user gives the window stays, smaller than the layout too: the window then scrolls.
+void TestE2EDesktop::resizeByTheUserStays() {
+    startFramed();
+    QString wrong = waitForPlacement([&](const Placement& p) {
+        return p.outer() == QRect(centred(), kWindowSize) ? QString() : "not centred";
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(xdotool({"windowsize", QString::number(window_), "600", "400"}));
+    wrong = waitForPlacement([&](const Placement& p) {
+        return p.client.size() == QSize(600, 400)
+                   ? QString()
+                   : QString("the client is %1 after the resize").arg(Describe(p.client));
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// The control panel, texts and all, is the same pixels on a machine with the Liberation fonts,
+// on one with DejaVu alone, and on one whose desktop asks for full hinting and subpixel colours.
+void TestE2EDesktop::textsAreTheSamePixelsWhateverFontsTheMachineHas() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString dejavu = "/usr/share/fonts/truetype/dejavu";
+    QVERIFY2(QDir(dejavu).exists(), "DejaVu is not installed (tools/deps.sh --test installs it)");
+    const struct {
+        const char* name;
+        QString config;
+    } machines[] = {
+        {"the machine's fonts", QString()},
+        {"DejaVu alone", FontConfiguration(dir.filePath("dejavu.conf"), dejavu, false)},
+        {"DejaVu alone, full hinting, subpixel colours",
+         FontConfiguration(dir.filePath("odd.conf"), dejavu, true)},
+    };
+    const QRect panel(kPanelAt, QSize(121, 305));
+    QImage first;
+    for (const auto& machine : machines) {
+        QProcessEnvironment env;
+        if (!machine.config.isEmpty()) {
+            env.insert("FONTCONFIG_FILE", machine.config);
+        }
+        startFramed(env);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QImage s;
+        const QString scene = waitForStartupScene(&s);
+        QVERIFY2(scene.isEmpty(), qPrintable(scene));
+        const QImage shown = s.copy(panel);
+        stopProgram();
+        if (first.isNull()) {
+            first = shown;
+            continue;
+        }
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                differ += shown.pixel(x, y) != first.pixel(x, y);
+            }
+        }
+        QVERIFY2(
+            differ == 0,
+            qPrintable(
+                QString("with %1, %2 pixels of the panel differ").arg(machine.name).arg(differ)));
+    }
+}
+
+QTEST_MAIN(TestE2EDesktop)
+#include "tst_e2e_desktop.moc"
