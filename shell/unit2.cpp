@@ -1,5 +1,7 @@
 #include "shell/unit2.h"
 
+#include <utility>
+
 namespace Unit2 {
 
 TForm1* Form1 = nullptr;
@@ -128,6 +130,43 @@ void TForm1::CreateLayout() {
     pow1->SetAccessibleName("Carburant du satellite 1");
     pow2->SetAccessibleName("Carburant du satellite 2");
     pow3->SetAccessibleName("Carburant du satellite 3");
+    // What the controls do, where their names alone do not say.
+    const std::pair<TControl*, const char*> descriptions[] = {
+        {pic, "La Terre au centre, les satellites et les traces de leurs orbites"},
+        {Image1, "Ouvre la page web du programme dans le navigateur"},
+        {etiqsat, "Satellite choisi"},
+        {comup,
+         "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité de "
+         "son carburant"},
+        {comdown,
+         "Donne au satellite choisi une unité de vitesse vers le bas, pour une unité de "
+         "son carburant"},
+        {comleft,
+         "Donne au satellite choisi une unité de vitesse vers la gauche, pour une unité "
+         "de son carburant"},
+        {comright,
+         "Donne au satellite choisi une unité de vitesse vers la droite, pour une unité "
+         "de son carburant"},
+        {comstart, "Met en vol le satellite choisi"},
+        {sat1rad, "Choisit le satellite 1, en jaune"},
+        {sat2rad, "Choisit le satellite 2, en vert"},
+        {sat3rad, "Choisit le satellite 3, en rouge"},
+        {comcls, "Efface les traces des orbites ; les satellites restent où ils sont"},
+        {comraz,
+         "Ramène tous les satellites au point de départ, hors vol, et remplit leur "
+         "carburant"},
+    };
+    for (const auto& [control, description] : descriptions) {
+        control->SetAccessibleDescription(description);
+    }
+    Panel1->SetAccessibleName("Commandes");
+    Panel1->SetRadioGroupName("Choix du satellite");
+    // The logo is a link to the program's web page; the markers on the orbit view are decoration,
+    // which the view's description covers.
+    Image1->SetAccessibleRole(TAccessibleRole::Link);
+    for (TShape* marker : {sat1, crashpic, sat2, sat3}) {
+        marker->SetAccessibleRole(TAccessibleRole::Decoration);
+    }
 
     // Events.
     OnCreate = [this](TObject* s) { FormCreate(s); };

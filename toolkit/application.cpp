@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "toolkit/accessible.h"
 #include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
@@ -52,6 +53,7 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv)
     : ownApp_(MakeQtApplication(argc, argv)), display_(std::make_unique<DisplaySync>()) {
+    Accessibility::Install();
     Application = this;
 }
 

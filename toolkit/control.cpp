@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/display.h"
 #include "toolkit/form.h"
@@ -12,6 +13,7 @@ namespace toolkit {
 TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     : parent_(parent), name_(std::move(name)), widget_(widget) {
     widget_->setObjectName(QString::fromStdString(name_));
+    Accessibility::Attach(this);
     if (parent_) {
         font_ = parent_->Font();  // a control without a font of its own uses its parent's
         // The keys that reach the control are the form's to handle first.
@@ -30,6 +32,7 @@ TControl::~TControl() {
     if (Application) {
         Application->Display().Forget(this);
     }
+    Accessibility::Detach(this);
     delete widget_;
 }
 
@@ -96,7 +99,13 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    accessibleName_ = name;
+    widget_->setAccessibleName(QString::fromStdString(name));  // tells screen readers
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    accessibleDescription_ = description;
+    widget_->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TControl::Click() {
@@ -118,6 +127,8 @@ TWinControl::TWinControl(TWinControl* parent, std::string name, QWidget* widget)
     : TControl(parent, std::move(name), widget) {}
 
 TWinControl::~TWinControl() {
+    // Screen readers stop seeing the control before its children go.
+    Accessibility::Detach(this);
     // Children go first, newest first, while this control's widget still exists.
     order_.clear();
     while (!owned_.empty()) {

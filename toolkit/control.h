@@ -15,6 +15,13 @@ namespace toolkit {
 
 class TWinControl;
 
+// What a screen reader is told a control is, where its kind alone does not say.
+enum class TAccessibleRole {
+    Automatic,   // as its kind says: a button, a radio button, a gauge, a picture...
+    Link,        // a picture that stands for a link: its one action is its click
+    Decoration,  // left out of what screen readers see
+};
+
 // A font as the layout gives it: a face name, a character height in pixels, a style and a colour.
 struct TFont {
     std::string Name = "MS Sans Serif";
@@ -52,8 +59,15 @@ public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
 
-    // What a screen reader calls the control; nothing on the screen changes.
+    // What a screen reader calls the control, what it says the control does, and what kind of
+    // control it presents; nothing on the screen changes. Without a name of its own, a control
+    // with a caption is called by its caption.
+    const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const std::string& name);
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const std::string& description);
+    TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
 
     // Fired by a mouse click, or for buttons by the keyboard too.
     TNotifyEvent OnClick;
@@ -86,6 +100,7 @@ private:
     friend class DisplaySync;
     friend class TestAccess;
     friend QWidget* WidgetOf(const TControl& control);
+    friend class Accessibility;  // a screen reader's actions click as the mouse does
 
     TWinControl* parent_;
     std::string name_;
@@ -95,6 +110,8 @@ private:
     TCursor cursor_ = TCursor::crDefault;
     TFont font_;
     bool ownFont_ = false;  // a font set on this control, not the one it took from its parent
+    std::string accessibleName_, accessibleDescription_;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::Automatic;
 };
 
 // A control that can hold other controls and take the keyboard focus.
@@ -111,6 +128,10 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool stop) { tabStop_ = stop; }
+
+    // What a screen reader calls the group that this control's radio buttons form.
+    const std::string& RadioGroupName() const { return radioGroupName_; }
+    void SetRadioGroupName(const std::string& name) { radioGroupName_ = name; }
 
     // Creates a child control owned by this one; children are freed with their parent.
     template <class C, class... Args>
@@ -130,6 +151,7 @@ private:
     std::vector<TControl*> order_;  // creation order
     int tabOrder_ = 0;
     bool tabStop_ = false;
+    std::string radioGroupName_;
 };
 
 // A control without a window of its own: painted on its parent in creation order, beneath the

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "toolkit/accessible.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -41,9 +42,13 @@ TLabel::TLabel(TWinControl* parent, std::string name)
     : TGraphicControl(parent, std::move(name), new View(this, parent->ClientWidget())) {}
 
 void TLabel::SetCaption(const std::string& caption) {
+    const std::string before = caption_;
     caption_ = caption;
     Widget()->update();
     Fit();
+    if (caption_ != before) {
+        Accessibility::TextChanged(this, before, caption_);
+    }
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

@@ -1,6 +1,6 @@
 #pragma once
 // A line of text. With AutoSize on, the label takes the width and height of its text and keeps its
-// left edge.
+// left edge. Screen readers read the caption as the label's text and are told of each change.
 
 #include <string>
 
@@ -17,6 +17,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+    TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
     void SetAutoSize(bool on);
 

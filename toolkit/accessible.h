@@ -1,0 +1,31 @@
+#pragma once
+// What screen readers see of the components, through Qt's accessibility interfaces: one object per
+// control, with the role, name, states, text or value that its kind has, the radio buttons of one
+// parent gathered in one group, and decoration left out. The actions a screen reader offers run
+// the way a mouse click or a key runs them, as events of their own, and only when the mouse or the
+// keyboard could reach the control at that moment.
+
+#include <string>
+
+namespace toolkit {
+
+class TControl;
+
+class Accessibility {
+public:
+    // Puts the toolkit's interfaces in front of Qt's own; once the Qt application exists.
+    static void Install();
+
+    // A control's widget is presented by the control from the control's construction until its
+    // destruction begins.
+    static void Attach(TControl* control);
+    static void Detach(TControl* control);
+
+    // Tells screen readers that a control's text changed.
+    static void TextChanged(TControl* control, const std::string& before, const std::string& after);
+
+    // Runs a control's click as the mouse runs it.
+    static void Click(TControl* control);
+};
+
+}  // namespace toolkit
