@@ -16,9 +16,11 @@ if [[ "${1:-}" == "--test" ]]; then
     # The simulation's tests are also cross-built for aarch64 and run under qemu there.
     # Packaging tests build the Debian package (dpkg-dev and file work out its dependencies) and
     # validate the desktop entry and the AppStream metadata.
+    # The screen reader's test reads the program through AT-SPI on a private D-Bus session.
     packages+=(xvfb xauth xdotool x11-utils libxcb1-dev python3 clang-format
                desktop-file-utils appstream dpkg-dev file
-               g++-aarch64-linux-gnu qemu-user)
+               g++-aarch64-linux-gnu qemu-user
+               dbus at-spi2-core python3-pyatspi)
     # The window on real desktops: under a window manager (openbox) and natively on Wayland
     # (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands for a machine
     # without the Liberation fonts.

@@ -1,0 +1,395 @@
+#!/usr/bin/python3
+"""A screen reader's user flies the real program, through AT-SPI alone.
+
+Run inside a private X server and a private D-Bus session (see tests/e2e/CMakeLists.txt): the
+session bus starts at-spi2-core's bus launcher and registry on the first request, and Qt's bridge
+is switched on with QT_LINUX_ACCESSIBILITY_ALWAYS_ON. The test reads the program's whole tree of
+objects with their roles and names, chooses each satellite, reads the label and the fuel gauges,
+thrusts, starts, clears, resets and opens the web page, each step through the objects' actions as
+a screen reader gives them; and it checks the events that tell a screen reader of each change.
+
+Only what AT-SPI cannot tell (the flight itself, drawn on the orbit view) is read from the screen,
+at the place the view's AT-SPI extents give.
+
+Usage: tst_e2e_a11y.py PROGRAM
+"""
+
+import ctypes
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
+
+# The whole tree below the application, depth first: (depth, role, name).
+EXPECTED_TREE = [
+    (0, "frame", "Vostrelle"),
+    (1, "panel", "Commandes"),
+    (2, "push button", "Poussée vers le haut"),
+    (2, "push button", "Poussée vers le bas"),
+    (2, "push button", "Poussée vers la gauche"),
+    (2, "push button", "Poussée vers la droite"),
+    (2, "push button", "Start"),
+    (2, "panel", "Choix du satellite"),
+    (3, "radio button", "Sat 1"),
+    (3, "radio button", "Sat2"),
+    (3, "radio button", "sat3"),
+    (2, "push button", "Efface orbites"),
+    (2, "push button", "Réinitialisation"),
+    (2, "progress bar", "Carburant du satellite 1"),
+    (2, "progress bar", "Carburant du satellite 2"),
+    (2, "progress bar", "Carburant du satellite 3"),
+    (2, "image", "Couleur du satellite 1 : jaune"),
+    (2, "image", "Couleur du satellite 2 : vert"),
+    (2, "image", "Couleur du satellite 3 : rouge"),
+    (2, "label", "No Sat"),
+    (1, "image", "Vue des orbites"),
+    (1, "link", "Site web de Vostrelle"),
+]
+
+HOME_PAGE = "http://vostrelle.sourceforge.io"
+
+failures = []
+
+
+def check(condition, what):
+    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(predicate, timeout=TIMEOUT):
+    """Lets events arrive until the predicate holds; its last value."""
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        value = predicate()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.02)
+
+
+class Events:
+    """The events a screen reader hears, as (type, role, name, detail, text)."""
+
+    TYPES = [
+        "object:text-changed:insert",
+        "object:property-change:accessible-name",
+        "object:property-change:accessible-value",
+        "object:state-changed:checked",
+        "object:state-changed:focused",
+    ]
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._heard, *self.TYPES)
+
+    def _heard(self, event):
+        try:
+            role, name = event.source.getRoleName(), event.source.name
+        except Exception:  # the source may be gone already
+            role, name = "", ""
+        text = event.any_data if isinstance(event.any_data, str) else ""
+        self.heard.append((event.type, role, name, event.detail1, text))
+
+    def clear(self):
+        pump()
+        self.heard.clear()
+
+    def find(self, kind, role, predicate=lambda e: True):
+        return [e for e in self.heard if e[0] == kind and e[1] == role and predicate(e)]
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app and app.get_process_id() == pid and app.childCount > 0:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def walk(node, depth=0, out=None):
+    out = [] if out is None else out
+    out.append((depth, node))
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), depth + 1, out)
+    return out
+
+
+class Window:
+    """The program's objects, found by role and name."""
+
+    def __init__(self, frame):
+        self.frame = frame
+        self.nodes = walk(frame)
+
+    def get(self, role, name=None):
+        for _, node in self.nodes:
+            if node.getRoleName() == role and (name is None or node.name == name):
+                return node
+        raise KeyError((role, name))
+
+    def label(self):
+        return self.get("label")
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def act(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            return action.doAction(i)
+    raise KeyError(name)
+
+
+def value(node):
+    return node.queryValue().currentValue
+
+
+def text(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage."""
+
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class Screen:
+    """Reads pixels of the X screen, where the program draws what AT-SPI does not tell."""
+
+    def __init__(self):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("no X display")
+        self.root = self.x.XDefaultRootWindow(self.display)
+
+    def count(self, area, rgb):
+        """How many pixels of the area (x, y, width, height) have the colour."""
+        x, y, w, h = area
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self.x.XGetImage(self.display, self.root, x, y, w, h, all_planes, z_pixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.byte_order != 0:
+                raise RuntimeError("expected 32-bit little-endian pixels")
+            data = ctypes.string_at(im.data, im.bytes_per_line * h)
+            total = 0
+            for j in range(h):
+                row = memoryview(data)[j * im.bytes_per_line:j * im.bytes_per_line + 4 * w]
+                total += sum(1 for p in row.cast("I") if p & 0xFFFFFF == rgb)
+            return total
+        finally:
+            # The image's data and the structure; XDestroyImage is a macro.
+            self.x.XFree(image.contents.data)
+            self.x.XFree(image)
+
+
+YELLOW = 0xFFFF00
+
+
+def main(program):
+    with tempfile.TemporaryDirectory(prefix="vostrelle-a11y-") as opener_dir:
+        return run(program, opener_dir)
+
+
+def run(program, opener_dir):
+    record = os.path.join(opener_dir, "opened")
+    opener = os.path.join(opener_dir, "xdg-open")
+    with open(opener, "w") as f:
+        f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "' + record + '"\n')
+    os.chmod(opener, 0o755)
+
+    env = dict(os.environ)
+    env["PATH"] = opener_dir + os.pathsep + env.get("PATH", "")
+    for variable in ("BROWSER", "DEFAULT_BROWSER"):
+        env.pop(variable, None)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    env["QT_QPA_PLATFORM"] = "xcb"
+
+    events = Events()
+    process = subprocess.Popen([program], env=env)
+    try:
+        fly(process, events, record)
+    finally:
+        process.terminate()
+        process.wait(timeout=TIMEOUT)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+def fly(process, events, record):
+    app = wait_for(lambda: find_application(process.pid))
+    if not check(app is not None, "the program is on the accessibility bus"):
+        return
+    frame = wait_for(lambda: app.childCount and app.getChildAtIndex(0))
+    # The layout is complete once the last object is there.
+    wait_for(lambda: len(walk(frame)) >= len(EXPECTED_TREE))
+
+    # The tree, as a screen reader walks it.
+    nodes = walk(frame)
+    tree = [(depth, node.getRoleName(), node.name) for depth, node in nodes]
+    if not check(tree == EXPECTED_TREE, "the tree holds every control with its role and name"):
+        for row in tree:
+            print("    ", row)
+        return
+    consistent = all(
+        node.getChildAtIndex(i).parent == node and node.getChildAtIndex(i).getIndexInParent() == i
+        for _, node in nodes for i in range(node.childCount))
+    check(consistent, "every object is the child of its parent at the index it says")
+    w = Window(frame)
+    radios = [w.get("radio button", n) for n in ("Sat 1", "Sat2", "sat3")]
+    gauges = [w.get("progress bar", "Carburant du satellite %d" % k) for k in (1, 2, 3)]
+    logo = w.get("link")
+    check(actions(logo) == ["Press"], "the logo is a link with one action")
+    check(all(actions(r)[:1] == ["Press"] for r in radios), "each radio button can be pressed")
+    check(w.get("push button", "Start").description != "", "Start says what it does")
+
+    # The start: nothing chosen, full gauges.
+    check(text(w.label()) == "No Sat" and w.label().name == "No Sat", "the label reads No Sat")
+    check([value(g) for g in gauges] == [30, 30, 30], "every gauge is full")
+    check(not any(checked(r) for r in radios), "no satellite is chosen")
+
+    # Focus moves with Tab as before, and the focus action moves it as Tab does.
+    # With no window manager, the window is given the keyboard focus as a window manager would.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid),
+                    "--name", "^Vostrelle$", "windowfocus", "--sync"], check=False,
+                   stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+    wait_for(lambda: w.get("push button", "Poussée vers le haut").getState().contains(
+        pyatspi.STATE_FOCUSED))
+    events.clear()
+    subprocess.run(["xdotool", "key", "Tab"], check=False)
+    check(wait_for(lambda: events.find("object:state-changed:focused", "push button",
+                                       lambda e: e[3] == 1)),
+          "Tab moves the focus, and a screen reader hears it")
+    events.clear()
+    act(w.get("push button", "Réinitialisation"), "SetFocus")
+    check(wait_for(lambda: events.find("object:state-changed:focused", "push button",
+                                       lambda e: e[2] == "Réinitialisation" and e[3] == 1)),
+          "the focus action moves the focus")
+
+    # Each satellite in turn: only it checked, the label names it, and says so.
+    for k, (radio, label) in enumerate(zip(radios, ("Sat 1", "Sat 2", "Sat 3"))):
+        events.clear()
+        act(radio, "Press")
+        shown = wait_for(lambda: [checked(r) for r in radios] == [i == k for i in range(3)]
+                         and text(w.label()) == label)
+        check(shown, "pressing %s checks it alone and the label reads %s" % (radio.name, label))
+        check(w.label().name == label, "the label is named %s" % label)
+        check(wait_for(lambda: events.find("object:text-changed:insert", "label",
+                                           lambda e: e[4] == label)),
+              "a screen reader hears the label's new text %s" % label)
+        check(wait_for(lambda: events.find("object:property-change:accessible-name", "label")),
+              "a screen reader hears the label's new name")
+        check(wait_for(lambda: events.find("object:state-changed:checked", "radio button",
+                                           lambda e: e[2] == radio.name and e[3] == 1)),
+              "a screen reader hears %s checked" % radio.name)
+
+    # Pressing the checked one again changes nothing.
+    act(radios[2], "Press")
+    act(radios[0], "Press")
+    act(radios[0], "Press")
+    check(wait_for(lambda: [checked(r) for r in radios] == [True, False, False]
+                   and text(w.label()) == "Sat 1"),
+          "pressing a checked satellite again leaves it the only one checked")
+
+    # Thrust: one unit of satellite 1's fuel per press, and the gauge tells it.
+    events.clear()
+    for name in ("Poussée vers la droite", "Poussée vers le haut", "Poussée vers la gauche",
+                 "Poussée vers le bas"):
+        act(w.get("push button", name), "Press")
+    check(wait_for(lambda: value(gauges[0]) == 26), "four thrusts take four units of fuel 1")
+    check([value(g) for g in gauges[1:]] == [30, 30], "the other gauges stay full")
+    check(wait_for(lambda: events.find("object:property-change:accessible-value",
+                                       "progress bar")),
+          "a screen reader hears the fuel change")
+
+    # Nothing sets a gauge but the program: the actions Qt lists for every object with a value
+    # and a value written through AT-SPI change nothing.
+    for name in actions(gauges[0]):
+        act(gauges[0], name)
+    gauges[0].queryValue().currentValue = 3.0
+    check(value(gauges[0]) == 26, "a screen reader cannot set the fuel")
+
+    # Start: satellite 1 flies and draws its trail on the orbit view.
+    view = w.get("image", "Vue des orbites")
+    ext = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    area = (ext.x, ext.y, ext.width, ext.height)
+    screen = Screen()
+    before = screen.count(area, YELLOW)
+    act(w.get("push button", "Start"), "Press")
+    check(wait_for(lambda: screen.count(area, YELLOW) > before + 50),
+          "after Start, satellite 1 draws its orbit")
+
+    # Clear: the trail goes (and a new one starts from where the satellite is).
+    flying = screen.count(area, YELLOW)
+    act(w.get("push button", "Efface orbites"), "Press")
+    check(wait_for(lambda: screen.count(area, YELLOW) < flying // 2),
+          "Efface orbites clears the trail")
+
+    # Reset: full gauges, the choice and the label kept.
+    events.clear()
+    act(w.get("push button", "Réinitialisation"), "Press")
+    check(wait_for(lambda: [value(g) for g in gauges] == [30, 30, 30]),
+          "Réinitialisation fills every gauge")
+    check(checked(radios[0]) and text(w.label()) == "Sat 1",
+          "Réinitialisation keeps the choice and the label")
+
+    # The web page, through a fake opener.
+    act(logo, "Press")
+    opened = wait_for(lambda: os.path.exists(record) and open(record).read().splitlines())
+    check(opened == [HOME_PAGE], "the logo opens the web page (%s)" % opened)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
