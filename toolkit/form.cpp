@@ -165,16 +165,17 @@ void TForm::Exposed() {
 void TForm::PlaceFrame(const QMargins& frame) {
     QWidget* w = Widget();
     placedFor_ = frame;
-    const int clientWidth = Width() - frame.left() - frame.right();
-    const int clientHeight = Height() - frame.top() - frame.bottom();
-    w->resize(std::max(clientWidth, 1), std::max(clientHeight, 1));
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        // The position of a top-level widget is that of its frame's top-left corner.
+    const QSize client(std::max(Width() - frame.left() - frame.right(), 1),
+                       std::max(Height() - frame.top() - frame.bottom(), 1));
+    QPoint outer(0, 0);
+    if (const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        w->move(area.left() + (area.width() - Width()) / 2,
-                area.top() + (area.height() - Height()) / 2);
+        outer = QPoint(area.left() + (area.width() - Width()) / 2,
+                       area.top() + (area.height() - Height()) / 2);
     }
+    // The client area's geometry, worked out from the frame here: Qt's own idea of the frame
+    // lags behind the window system's until the window has been moved or resized once.
+    w->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), client));
 }
 
 }  // namespace toolkit

@@ -1,6 +1,6 @@
 // End-to-end tests of the window on real desktops: under a window manager (openbox, which this
-// test starts in its own X server), natively on Wayland (weston's headless compositor), and with
-// or without the machine's Liberation fonts.
+// test starts in its own X server), natively on Wayland (weston, headless, and nested in the X
+// server where the pointer can reach it), and with or without the machine's Liberation fonts.
 //
 // Under the window manager the window has a frame, so its outer size and place are the frame's:
 // they are read from the window manager's frame extents. A move, a drag of the title bar,
@@ -10,7 +10,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "e2e_support.h"
 
@@ -130,6 +134,147 @@ QString FontConfiguration(const QString& path, const QString& dir, bool odd) {
     return path;
 }
 
+// What weston shows around the windows: one plain colour, no panel, no animations.
+constexpr QRgb kDesktopColour = Colour(0x20, 0x40, 0x60);
+constexpr char kWestonConfig[] =
+    "[core]\nidle-time=0\n"
+    "[shell]\nbackground-color=0xff204060\npanel-position=none\n"
+    "locking=false\nanimation=none\nstartup-animation=none\n";
+
+// Where Qt's own decorations on Wayland put the close box: an 18-pixel square, 8 pixels in from
+// the right of the window (inside its 3-pixel side frame), centred in the 30-pixel caption bar.
+QPoint CloseBox(const QRect& outer) {
+    return outer.topLeft() + QPoint(outer.width() - 3 - 8 - 9, 15);
+}
+
+// The bounds of the window within `area` of `image`: the rows and columns where a long run of
+// pixels differs from the desktop's colour, which leaves out the compositor's pointer.
+QRect WindowBounds(const QImage& image, const QRect& area) {
+    constexpr int kLongRun = 100;
+    std::vector<int> rows(static_cast<std::size_t>(area.height())),
+        columns(static_cast<std::size_t>(area.width()));
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if ((image.pixel(area.topLeft() + QPoint(x, y)) & RGB_MASK) != kDesktopColour) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    auto span = [](const std::vector<int>& counts) {
+        int first = -1, last = -1;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (counts[i] >= kLongRun) {
+                first = first < 0 ? static_cast<int>(i) : first;
+                last = static_cast<int>(i);
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    if (top < 0 || left < 0) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+}
+
+// A Wayland compositor of its own: weston in a private runtime folder, on a socket of its own.
+class Weston {
+public:
+    // `backend` is "headless" (nothing on any screen; screen shots through weston's screenshooter)
+    // or "x11" (a window in the X server the test runs in, which takes the pointer's clicks).
+    bool Start(const QString& backend) {
+        if (!runtime_.isValid()) {
+            return false;
+        }
+        QFile config(runtime_.filePath("weston.ini"));
+        if (!config.open(QIODevice::WriteOnly) || config.write(kWestonConfig) < 0) {
+            return false;
+        }
+        config.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        env.remove("WAYLAND_DISPLAY");
+        process_.setProcessEnvironment(env);
+        process_.setWorkingDirectory(runtime_.path());
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setStandardOutputFile(runtime_.filePath("weston.log"));
+        QStringList args{"--backend=" + backend + "-backend.so", "--use-pixman",
+                         "--socket=" + Socket(), "--config=" + config.fileName(), "--idle-time=0"};
+        if (backend == "headless") {
+            args << "--width=1280"
+                 << "--height=1024"
+                 << "--debug";  // --debug: screen shots
+        } else {
+            args << "--width=1000"
+                 << "--height=760";
+        }
+        process_.start("weston", args);
+        if (!process_.waitForStarted(kStartTimeout)) {
+            return false;
+        }
+        const QDeadlineTimer deadline(kStartTimeout);
+        while (!QFileInfo::exists(runtime_.filePath(Socket())) && !deadline.hasExpired() &&
+               process_.state() == QProcess::Running) {
+            QTest::qWait(kPollInterval);
+        }
+        return QFileInfo::exists(runtime_.filePath(Socket()));
+    }
+
+    ~Weston() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(kExitTimeout)) {
+                process_.kill();
+                process_.waitForFinished(kExitTimeout);
+            }
+        }
+    }
+
+    // The environment that puts a Qt program on this compositor, and on no X server.
+    QProcessEnvironment ClientEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "wayland");
+        env.insert("WAYLAND_DISPLAY", Socket());
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        env.remove("DISPLAY");
+        return env;
+    }
+
+    // The headless compositor's screen, through weston's screenshooter.
+    QImage Screen() {
+        QProcess shooter;
+        shooter.setProcessEnvironment(ClientEnvironment());
+        shooter.setWorkingDirectory(runtime_.path());
+        shooter.start("weston-screenshooter", {});
+        if (!shooter.waitForFinished(kToolTimeout) || shooter.exitCode() != 0) {
+            shooter.kill();
+            shooter.waitForFinished(kToolTimeout);
+            return {};
+        }
+        QImage image;
+        QDirIterator shots(runtime_.path(), {"wayland-screenshot-*.png"}, QDir::Files);
+        while (shots.hasNext()) {
+            const QString file = shots.next();
+            image.load(file);
+            QFile::remove(file);
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString Log() const {
+        QFile log(runtime_.filePath("weston.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+
+private:
+    QString Socket() const { return "vostrelle-test"; }
+
+    QTemporaryDir runtime_;  // private to the user, as a runtime folder must be
+    QProcess process_;
+};
+
 }  // namespace
 
 class TestE2EDesktop : public QObject, public e2e::Session {
@@ -145,6 +290,8 @@ private slots:
     void maximiseAndRestoreAreNotUndone();
     void resizeByTheUserStays();
     void textsAreTheSamePixelsWhateverFontsTheMachineHas();
+    void waylandHeadlessShowsTheWindowAtItsOuterSize();
+    void waylandFlightAndCloseBox();
 
 private:
     // Starts the program under the window manager with `extra` in its environment, and waits
@@ -438,6 +585,93 @@ void TestE2EDesktop::textsAreTheSamePixelsWhateverFontsTheMachineHas() {
             qPrintable(
                 QString("with %1, %2 pixels of the panel differ").arg(machine.name).arg(differ)));
     }
+}
+
+// On weston's headless compositor the program runs natively on Wayland: its window, Qt's own
+// decorations included, is 780 x 580 and shows the scene as it opens.
+void TestE2EDesktop::waylandHeadlessShowsTheWindowAtItsOuterSize() {
+    Weston weston;
+    QVERIFY2(weston.Start("headless"), qPrintable("weston did not start: " + weston.Log()));
+    program_.setProcessEnvironment(weston.ClientEnvironment());
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(VOSTRELLE_PROGRAM, {});
+    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+
+    QRect outer, view;
+    const QDeadlineTimer deadline(kStartTimeout);
+    QImage screen;
+    while (!deadline.hasExpired() && program_.state() == QProcess::Running) {
+        screen = weston.Screen();
+        if (!screen.isNull()) {
+            outer = WindowBounds(screen, screen.rect());
+            view = BoundsOf(screen, screen.rect(), kNavy);
+            if (outer.size() == kWindowSize && view.isValid()) {
+                break;
+            }
+        }
+        QTest::qWait(kPollInterval * 5);
+    }
+    QVERIFY2(!screen.isNull(), "weston's screen could not be read");
+    QVERIFY2(program_.state() == QProcess::Running, "the program ended on Wayland");
+    qInfo("Wayland (weston, headless): outer size %dx%d", outer.width(), outer.height());
+    QCOMPARE(outer.size(), kWindowSize);
+    // The orbit view's navy inside, in full, within the window.
+    QCOMPARE(view.size(), QSize(630, 534));
+    QVERIFY(outer.contains(view));
+    stopProgram();  // before its compositor goes
+}
+
+// Nested in the X server, weston takes the pointer's clicks: "Sat 1" and "Start" put satellite 1
+// in flight on the clock, its orbit is drawn exactly, and the close box of Qt's decorations ends
+// the program normally.
+void TestE2EDesktop::waylandFlightAndCloseBox() {
+    Weston weston;
+    QVERIFY2(weston.Start("x11"), qPrintable("weston did not start: " + weston.Log()));
+    QString found;
+    const QDeadlineTimer shown(kStartTimeout);
+    while (!xdotool({"search", "--onlyvisible", "--class", "^Weston Compositor$"}, &found) &&
+           !shown.hasExpired()) {
+        QTest::qWait(kPollInterval);
+    }
+    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(windows.size() == 1, qPrintable("weston's windows: " + found + "\n" + weston.Log()));
+    const QRect output = PlacementOf(windows.front().toUInt()).client;
+
+    program_.setProcessEnvironment(weston.ClientEnvironment());
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(VOSTRELLE_PROGRAM, {});
+    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+
+    // The window found on the screen by its orbit view, whose navy inside starts at (9, 9) of
+    // the client area.
+    QRect outer, view;
+    const QDeadlineTimer deadline(kStartTimeout);
+    while (!deadline.hasExpired() && program_.state() == QProcess::Running) {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        outer = WindowBounds(screen, output);
+        view = BoundsOf(screen, output, kNavy);
+        if (outer.size() == kWindowSize && view.size() == QSize(630, 534)) {
+            break;
+        }
+        QTest::qWait(kPollInterval);
+    }
+    qInfo("Wayland (weston, nested): outer size %dx%d", outer.width(), outer.height());
+    QCOMPARE(outer.size(), kWindowSize);
+    QCOMPARE(view.size(), QSize(630, 534));
+    origin_ = view.topLeft() - QPoint(9, 9);
+
+    const QString scene = waitForStartupScene();
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
+    QImage s;
+    const QString crashed = flyToCrash(&s);
+    QVERIFY2(crashed.isEmpty(), qPrintable(crashed));
+
+    const QPoint close = CloseBox(outer);
+    QVERIFY(xdotool(
+        {"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"}));
+    QVERIFY2(program_.waitForFinished(kExitTimeout), "the close box did not end the program");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
 }
 
 QTEST_MAIN(TestE2EDesktop)
