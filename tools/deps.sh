@@ -10,6 +10,13 @@ packages=(
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(xvfb)  # the benchmarks run the window in a private X server
 fi
+if [[ "${1:-}" == "--windows" ]]; then
+    # The Windows build: mingw-w64's -posix cross compilers, Qt's source package (dpkg-dev's
+    # dpkg-source unpacks it), the host's Qt tools for the cross build, Wine and an X server to run
+    # the program and its tests, xdotool to drive it, and icoutils' wrestool to read the
+    # resources back from the .exe.
+    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 xvfb xauth xdotool x11-utils icoutils)
+fi
 if [[ "${1:-}" == "--test" ]]; then
     # End-to-end tests run the real program in an X server, drive it with xdotool and read the
     # screen back; the pictures' checker and generator are small Python scripts.
