@@ -1,11 +1,14 @@
-// Clocks with nothing to do, for the tick rate the platform delivers on its own: a 1 ms Qt timer
-// of the precise kind, of Qt's plain (coarse) kind, or the toolkit's own clock, each counting its
-// ticks and nothing else, in an application connected to the display as the program is.
+// Clocks with nothing to do, for the tick rate and the cost per wakeup that the platform delivers
+// on its own: a 1 ms Qt timer of the precise kind, of Qt's plain (coarse) kind, or the toolkit's
+// own clock, each counting its ticks and nothing else, in an application connected to the display
+// as the program is; with --window it also shows an empty window.
 //
-//   vostrelle_bench_timer precise|coarse|toolkit [seconds] [--server-pid=N] [--trace]
+//   vostrelle_bench_timer precise|coarse|toolkit [seconds] [--server-pid=N] [--trace] [--window]
+//                         [--warm-up=S] [--name=NAME]
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -15,8 +18,10 @@
 #include "toolkit/timer.h"
 
 namespace {
-constexpr int kWarmUpMs = 1000;
-constexpr const char* kUsage = "precise|coarse|toolkit [seconds] [--server-pid=N] [--trace]";
+constexpr double kWarmUpS = 1.0;
+constexpr const char* kUsage =
+    "precise|coarse|toolkit [seconds] [--server-pid=N] [--trace] [--window] [--warm-up=S] "
+    "[--name=NAME]";
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -24,6 +29,13 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+
+    std::unique_ptr<QWidget> window;
+    if (options.window) {
+        window = std::make_unique<QWidget>();
+        window->resize(780, 580);
+        window->show();
+    }
 
     long long ticks = 0;
     QTimer qtimer;
@@ -36,16 +48,18 @@ int main(int argc, char* argv[]) {
         qtimer.start();
     } else if (options.mode == "toolkit") {
         ttimer = std::make_unique<toolkit::TTimer>();
-        ttimer->OnTimer = [](toolkit::TObject*) {};
+        ttimer->OnTimer = [&ticks](toolkit::TObject*) { ++ticks; };
         ttimer->SetInterval(1);
         ttimer->SetEnabled(true);
-        count = [&ttimer] { return toolkit::TestAccess::Ticks(*ttimer); };
     } else {
         std::fprintf(stderr, "usage: %s %s\n", argv[0], kUsage);
         return 64;
     }
 
-    bench::Meter meter("timer_" + options.mode, options, count);
-    QTimer::singleShot(kWarmUpMs, [&meter] { meter.Start([] { QCoreApplication::quit(); }); });
+    bench::Meter meter(std::string("timer_") + options.mode + (options.window ? "_window" : ""),
+                       options, count);
+    const double warmUp = options.warmUp >= 0 ? options.warmUp : kWarmUpS;
+    QTimer::singleShot(static_cast<int>(warmUp * 1000.0 + 0.5), Qt::PreciseTimer,
+                       [&meter] { meter.Start([] { QCoreApplication::quit(); }); });
     return QApplication::exec();
 }

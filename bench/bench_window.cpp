@@ -2,18 +2,24 @@
 // satellites put in flight from the control panel as a user would, then measured for a fixed
 // number of seconds while nothing but the program runs.
 //
-//   vostrelle_bench_window [seconds] [--server-pid=N] [--trace]
+//   vostrelle_bench_window [flying|idle|unmapped] [seconds] [--server-pid=N] [--trace]
+//
+// flying (the default): measured as they fly. idle: "Réinitialisation" is pressed once the
+// satellites are in orbit, so that the clock goes on with nothing in flight. unmapped: they fly on
+// while the window is unmapped (on X11), as a minimised window is.
 //
 // Warm-up: satellites 1, 2 and 3 are selected with their radio buttons, thrust to the right and
 // launched with "Start"; at the top of each first arc the satellite is selected again and given
 // its burn (see flightplan.h). Until the last burn a watcher runs after every tick; then the
 // clock's own handler is put back, and the measuring window starts half a second later.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "bench/meter.h"
 #include "bench/pilot.h"
@@ -21,6 +27,10 @@
 #include "shell/unit2.h"
 #include "toolkit/application.h"
 #include "toolkit/testaccess.h"
+
+#ifdef VOSTRELLE_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -33,12 +43,17 @@ constexpr int kWarmUpLimitMs = 30000;
 class Pilot {
 public:
     explicit Pilot(const bench::Options& options)
-        : meter_("window", options, [] { return toolkit::TestAccess::Ticks(*Form1->Timer1); }) {}
+        : mode_(options.mode.empty() ? "flying" : options.mode),
+          meter_(mode_ == "flying" ? "window" : "window_" + mode_, options,
+                 [] { return toolkit::TestAccess::Ticks(*Form1->Timer1); }) {}
 
     bool ok() const { return ok_; }
 
     void Launch() {
-        flights_.Launch([this] { QTimer::singleShot(kSettleMs, [this] { Measure(); }); });
+        flights_.Launch([this] {
+            QTimer::singleShot(0, [this] { Leave(); });
+            QTimer::singleShot(kSettleMs, [this] { Measure(); });
+        });
         QTimer::singleShot(kWarmUpLimitMs, [this] {
             if (!measuring_) {
                 Fail("the warm-up did not end");
@@ -47,8 +62,39 @@ public:
     }
 
 private:
+    // Puts the window in the state to be measured, from the loop, once the last burn is made.
+    void Leave() {
+        if (mode_ == "idle") {
+            Form1->comraz->Press();
+        } else if (mode_ == "unmapped") {
+            Unmap();
+        }
+    }
+
+    // Unmaps the window behind Qt's back, as a window manager does when it minimises a window.
+    void Unmap() {
+#ifdef VOSTRELLE_BENCH_XCB
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible()) {
+                    xcb_unmap_window(x11->connection(), static_cast<xcb_window_t>(w->winId()));
+                }
+            }
+            xcb_flush(x11->connection());
+            return;
+        }
+#endif
+        Fail("unmapped: the window can be unmapped only on X11");
+    }
+
     void Measure() {
-        if (!bench::AllInFlight()) {
+        if (mode_ == "idle") {
+            if (bench::AnyInFlight()) {
+                Fail("a satellite is still in flight after the reset");
+                return;
+            }
+        } else if (!bench::AllInFlight()) {
             Fail("a satellite crashed during the warm-up");
             return;
         }
@@ -61,7 +107,7 @@ private:
         std::snprintf(note, sizeof note, "refresh_hz=%.1f", screen ? screen->refreshRate() : 0.0);
         meter_.AddNote(note);
         meter_.Start([this] {
-            if (!bench::AllInFlight()) {
+            if (mode_ != "idle" && !bench::AllInFlight()) {
                 Fail("a satellite crashed while measuring");
             }
             toolkit::TestAccess::Widget(*Form1)
@@ -75,6 +121,7 @@ private:
         toolkit::TestAccess::Widget(*Form1)->close();
     }
 
+    std::string mode_;
     bench::PanelPilot flights_;
     bench::Meter meter_;
     bool measuring_ = false;
@@ -84,8 +131,14 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bench::Options options =
-        bench::ParseOptions(argc, argv, "[seconds] [--server-pid=N] [--trace]");
+    const bench::Options options = bench::ParseOptions(
+        argc, argv, "[flying|idle|unmapped] [seconds] [--server-pid=N] [--trace]");
+    if (!options.mode.empty() && options.mode != "flying" && options.mode != "idle" &&
+        options.mode != "unmapped") {
+        std::fprintf(stderr, "usage: %s [flying|idle|unmapped] [seconds] [--server-pid=N]\n",
+                     argv[0]);
+        return 64;
+    }
     // The program takes no arguments; the toolkit gets only the program's name.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};

@@ -19,6 +19,16 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
         char* end = nullptr;
         if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg.rfind("--name=", 0) == 0 && arg.size() > 7) {
+            options.name = arg.substr(7);
+        } else if (arg.rfind("--warm-up=", 0) == 0) {
+            options.warmUp = std::strtod(arg.c_str() + 10, &end);
+            if (*end != '\0' || !(options.warmUp >= 0)) {
+                std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
+                std::exit(64);
+            }
         } else if (arg.rfind("--server-pid=", 0) == 0) {
             options.serverPid = std::strtol(arg.c_str() + 13, &end, 10);
             if (*end != '\0' || options.serverPid <= 0) {
@@ -105,7 +115,9 @@ long ContextSwitches() {
 }
 
 Meter::Meter(std::string name, const Options& options, std::function<long long()> ticks)
-    : name_(std::move(name)), options_(options), ticks_(std::move(ticks)) {
+    : name_(options.name.empty() ? std::move(name) : options.name),
+      options_(options),
+      ticks_(std::move(ticks)) {
     sampler_.setTimerType(Qt::PreciseTimer);
     sampler_.setInterval(1000);
     QObject::connect(&sampler_, &QTimer::timeout, [this] { Sample(); });
@@ -166,15 +178,16 @@ void Meter::Finish() {
 
     std::printf(
         "RESULT name=%s seconds=%.3f ticks=%lld ticks_per_s=%.1f cpu_s_per_s=%.4f "
-        "cpu_us_per_tick=%.2f switches_per_tick=%.2f slowest_second=%lld fastest_second=%lld "
+        "cpu_us_per_tick=%.2f switches_per_tick=%.2f wakeups_per_s=%.1f cpu_us_per_wakeup=%.2f "
+        "slowest_second=%lld fastest_second=%lld "
         "rss_start_kib=%ld rss_end_kib=%ld rss_growth_kib=%ld anon_growth_kib=%ld "
         "anon_growth_late_kib=%ld anon_max_kib=%ld shmem_growth_kib=%ld "
         "server_cpu_s_per_s=%.4f%s\n",
         name_.c_str(), wall, ticks, ticks / wall, cpu / wall, ticks ? cpu / ticks * 1e6 : 0.0,
-        ticks ? static_cast<double>(switches) / ticks : 0.0, slowestSecond_, fastestSecond_,
-        rss0_.total, rss1.total, rss1.total - rss0_.total, rss1.anon - rss0_.anon,
-        rss1.anon - anonMiddle, anonMax_, rss1.shmem - rss0_.shmem,
-        server >= 0 ? server / wall : -1.0, notes_.c_str());
+        ticks ? static_cast<double>(switches) / ticks : 0.0, switches / wall,
+        switches ? cpu / switches * 1e6 : 0.0, slowestSecond_, fastestSecond_, rss0_.total,
+        rss1.total, rss1.total - rss0_.total, rss1.anon - rss0_.anon, rss1.anon - anonMiddle,
+        anonMax_, rss1.shmem - rss0_.shmem, server >= 0 ? server / wall : -1.0, notes_.c_str());
     std::fflush(stdout);
     if (done_) {
         done_();

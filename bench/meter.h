@@ -17,10 +17,14 @@ struct Options {
     long serverPid = 0;     // the X server's process, 0 when unknown
     std::string mode;       // first word that is not a number or an option, if any
     bool trace = false;     // prints every second's sample to standard error
+    bool window = false;    // shows an empty window (the bare clocks)
+    double warmUp = -1;     // seconds before the measuring window, −1 for the program's own
+    std::string name;       // the name in the result line, when not the program's own
 };
 
-// Reads `[mode] [seconds] [--server-pid=N] [--trace]` in any order; exits with a usage line on
-// anything else.
+// Reads `[mode] [seconds] [--server-pid=N] [--trace] [--window] [--warm-up=S]
+// [--name=NAME]` in any order;
+// exits with a usage line on anything else.
 Options ParseOptions(int argc, char** argv, const char* usage);
 
 double MonotonicSeconds();
@@ -28,7 +32,8 @@ double MonotonicSeconds();
 double ProcessCpuSeconds();
 // CPU seconds of another process, from /proc (10 ms steps); −1 when they cannot be read.
 double ProcessCpuSeconds(long pid);
-// How often the threads of this process have stopped running, waiting or pre-empted.
+// How often the threads of this process have stopped running, waiting or pre-empted: each wait
+// ends in a wakeup.
 long ContextSwitches();
 
 // The resident set of this process in KiB: all of it, its private memory (the heap, chiefly) and

@@ -22,6 +22,11 @@ inline bool AllInFlight() {
     return Unit2::actsat[1] == 1 && Unit2::actsat[2] == 1 && Unit2::actsat[3] == 1;
 }
 
+// Whether any satellite is in flight.
+inline bool AnyInFlight() {
+    return Unit2::actsat[1] == 1 || Unit2::actsat[2] == 1 || Unit2::actsat[3] == 1;
+}
+
 // The three present orbits, as "sat1=29-92 sat2=49-139 sat3=53-198" (pixels from the centre).
 inline std::string OrbitsText() {
     std::string orbits;

@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    packages+=(xvfb)  # the benchmarks run the window in a private X server
+    # The benchmarks run the window in a private X server (unmapping it through xcb) and in a
+    # headless weston, and pin programs to two cores with taskset.
+    packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux)
 fi
 if [[ "${1:-}" == "--windows" ]]; then
     # The Windows build: mingw-w64's -posix cross compilers, Qt's source package (dpkg-dev's
