@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "orbit/state.h"
+
 namespace Unit2 {
 
 TForm1* Form1 = nullptr;
@@ -182,6 +184,9 @@ void TForm1::CreateLayout() {
     comraz->OnClick = [this](TObject* s) { comrazClick(s); };
     Image1->OnClick = [this](TObject* s) { onzorclick(s); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    // With no satellite in flight a tick only plots the three slots where they stand: once such a
+    // tick has changed nothing, the next would change nothing either.
+    Timer1->Steady = [] { return !(actsat[1] == 1 || actsat[2] == 1 || actsat[3] == 1); };
 }
 
 }  // namespace Unit2

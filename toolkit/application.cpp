@@ -9,6 +9,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -124,9 +125,9 @@ void TApplication::ProcessMessages() {
     QApplication::processEvents();
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
+bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (!handler) {
-        return;
+        return true;
     }
     TApplication* const app = Application;
     std::string error;
@@ -146,10 +147,13 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (app) {
         --app->handlerDepth_;
     }
+    // What the clocks do next may have changed with this handler.
+    TTimer::WakeAll(sender);
     // The box is shown once the handler has ended, so the clock may tick while it is open.
     if (failed && app) {
         app->ShowException(error);
     }
+    return !failed;
 }
 
 bool TApplication::InHandler() {

@@ -67,8 +67,9 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // Runs a handler. An error that escapes it ends the handler and is shown in the error box;
-    // the caller, and the event loop above it, go on.
-    static void Dispatch(const TNotifyEvent& handler, TObject* sender);
+    // the caller, and the event loop above it, go on. False when an error escaped. Any handler
+    // but a clock's tick wakes the clocks that rest.
+    static bool Dispatch(const TNotifyEvent& handler, TObject* sender);
 
     // Shows the standard error box: the message, the title as caption, an error icon, one OK.
     void ShowException(const std::string& message);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/changewatch.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -27,6 +28,7 @@ void TCanvas::Fill(int x1, int y1, int x2, int y2, TColor color) {
     if (x1 >= x2 || y1 >= y2) {
         return;
     }
+    ChangeWatch::Note();
     const QRgb value = ToQColor(color).rgb();
     for (int y = y1; y < y2; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -58,6 +60,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     if (target.isEmpty()) {
         return;
     }
+    ChangeWatch::Note();
     for (int row = target.top(); row <= target.bottom(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
@@ -71,7 +74,13 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
         return;
     }
     const QRgb value = (color >> 24) ? ToQColor(color).rgb() : (0xFF000000u | color);
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = value;
+    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+    // A pixel set to the colour it holds is no change: nothing to show again.
+    if (pixel == value) {
+        return;
+    }
+    ChangeWatch::PixelWritten(this, x, y, pixel & 0xFFFFFF);
+    pixel = value;
     changed_(QRect(x, y, 1, 1));
 }
 

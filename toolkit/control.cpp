@@ -4,6 +4,7 @@
 
 #include "toolkit/accessible.h"
 #include "toolkit/application.h"
+#include "toolkit/changewatch.h"
 #include "toolkit/display.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
@@ -113,6 +114,11 @@ void TControl::Click() {
 }
 
 void TControl::Changed() {
+    ChangeWatch::Note();
+    ScheduleSync();
+}
+
+void TControl::ScheduleSync() {
     if (Application) {
         Application->Display().Schedule(this);
     }

@@ -92,6 +92,9 @@ protected:
     void Click();
     // Asks for a Sync at the display's next refresh.
     void Changed();
+    // Asks for a Sync at the display's next refresh for a change that the control has already
+    // told the change watch about (a canvas tells its pixels itself).
+    void ScheduleSync();
     virtual void FontChanged() {}
 
 private:

@@ -83,7 +83,7 @@ void TImage::Painted(const QRect& area) {
     constexpr std::size_t kMost = 16;
     auto& dirty = picture_->dirty;
     if (dirty.empty()) {
-        Changed();
+        ScheduleSync();  // the canvas tells its own changes to the change watch
     }
     for (QRect& r : dirty) {
         if (r.adjusted(-kNear, -kNear, kNear, kNear).intersects(area)) {

@@ -34,6 +34,8 @@ public:
 
     // How many ticks the clock has fired since it was made.
     static long long Ticks(const TTimer& timer) { return timer.ticks_; }
+    // Whether the clock rests, its ticks having come to change nothing.
+    static bool Resting(const TTimer& timer) { return timer.resting_; }
 
     // Whether the pixel (x, y) of the shape's box belongs to its circle, and to its outline.
     static bool Covers(const TShape& shape, int x, int y) { return shape.Covers(x, y); }

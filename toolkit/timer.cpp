@@ -1,15 +1,29 @@
 #include "toolkit/timer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "toolkit/application.h"
+#include "toolkit/changewatch.h"
 #include "toolkit/timersource.h"
 
 namespace toolkit {
+namespace {
+// The clocks that rest, to be woken by the next handler that runs.
+std::vector<TTimer*>& RestingClocks() {
+    static std::vector<TTimer*> clocks;
+    return clocks;
+}
+}  // namespace
 
 TTimer::TTimer() : source_(MakeTimerSource([this] { Fire(); })) {
     Restart();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() {
+    auto& resting = RestingClocks();
+    resting.erase(std::remove(resting.begin(), resting.end(), this), resting.end());
+}
 
 void TTimer::SetInterval(int milliseconds) {
     if (milliseconds != interval_) {
@@ -26,6 +40,11 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Restart() {
+    if (resting_) {
+        resting_ = false;
+        auto& resting = RestingClocks();
+        resting.erase(std::remove(resting.begin(), resting.end(), this), resting.end());
+    }
     if (enabled_ && interval_ > 0) {
         source_->Start(interval_);
     } else {
@@ -41,8 +60,40 @@ void TTimer::Fire() {
     }
     firing_ = true;
     ++ticks_;
-    TApplication::Dispatch(OnTimer, this);
+    if (Steady && Steady()) {
+        ChangeWatch watch;
+        const bool ok = TApplication::Dispatch(OnTimer, this);
+        if (ok && !watch.Changed() && enabled_ && !resting_) {
+            Rest();
+        }
+    } else {
+        TApplication::Dispatch(OnTimer, this);
+    }
     firing_ = false;
+}
+
+// The clock's source stops; the clock itself stays enabled.
+void TTimer::Rest() {
+    resting_ = true;
+    RestingClocks().push_back(this);
+    source_->Stop();
+}
+
+void TTimer::WakeAll(const TObject* ticked) {
+    auto& resting = RestingClocks();
+    if (resting.empty()) {
+        return;
+    }
+    std::vector<TTimer*> clocks;
+    clocks.swap(resting);
+    for (TTimer* clock : clocks) {
+        if (clock == ticked) {
+            resting.push_back(clock);
+        } else {
+            clock->resting_ = false;
+            clock->Restart();
+        }
+    }
 }
 
 }  // namespace toolkit
