@@ -66,7 +66,11 @@ protected:
             done_ = true;
             // The expose event is handled after this filter; the zero timer runs after it.
             QTimer::singleShot(0, [this] {
-                std::printf("%.3f\n", static_cast<double>(NowNs() - t0_) / 1e6);
+                const double ms = static_cast<double>(NowNs() - t0_) / 1e6;
+                if (std::getenv("VOSTRELLE_BENCH_PHASES")) {
+                    std::fprintf(stderr, "  painted: %.3f ms\n", ms);
+                }
+                std::printf("%.3f\n", ms);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -169,22 +173,37 @@ int Child(const std::string& mode, char* program) {
     FirstPaint watcher(t0);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {program, nullptr};
+    // With --trace, each phase's end is told on standard error.
+    const bool phases = std::getenv("VOSTRELLE_BENCH_PHASES") != nullptr;
+    auto phase = [&](const char* what) {
+        if (phases) {
+            std::fprintf(stderr, "  %s %s: %.3f ms\n", mode.c_str(), what,
+                         static_cast<double>(NowNs() - t0) / 1e6);
+        }
+    };
+    phase("main");
     if (mode == "window") {
         // As the program's entry does it.
         toolkit::TApplication application(toolkitArgc, toolkitArgv);
         qApp->installEventFilter(&watcher);
+        phase("application");
         Unit2::BuildProgram(application);
+        phase("form made");
+        QTimer::singleShot(0, [&] { phase("shown"); });
         return application.Run();
     }
     QApplication app(toolkitArgc, toolkitArgv);
     app.installEventFilter(&watcher);
+    phase("application");
     QWidget window;
     if (mode == "plain") {
         BuildPlain(window);
     } else {
         window.resize(780, 580);
     }
+    phase("form made");
     window.show();
+    QTimer::singleShot(0, [&] { phase("shown"); });
     return QApplication::exec();
 }
 
@@ -250,6 +269,7 @@ int main(int argc, char* argv[]) {
         }
         if (arg == "--trace") {
             trace = true;
+            setenv("VOSTRELLE_BENCH_PHASES", "1", 1);
         } else if (const int n = std::atoi(arg.c_str()); n > 0) {
             runs = n;
         } else {

@@ -1,10 +1,13 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "toolkit/accessible.h"
+#include "toolkit/dib.h"
 #include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
@@ -50,6 +53,19 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// An icon file, read directly when its pictures are plain bitmaps, so that no image or icon
+// plugin needs to be searched for and loaded; Qt's readers are the fallback.
+QIcon LoadIcon(const QString& path) {
+    QIcon icon;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QImage& picture : DecodeIconFile(file.readAll())) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
+    }
+    return icon.isNull() ? QIcon(path) : icon;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -82,7 +98,7 @@ void TApplication::Initialize() {
         QGuiApplication::setDesktopFileName(QString::fromStdString(identity_.DesktopId));
     }
     if (!identity_.IconResource.empty()) {
-        QApplication::setWindowIcon(QIcon(QString::fromStdString(identity_.IconResource)));
+        QApplication::setWindowIcon(LoadIcon(QString::fromStdString(identity_.IconResource)));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "toolkit/bitmap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <map>
 
+#include "toolkit/dib.h"
 #include "toolkit/exception.h"
 
 namespace toolkit {
@@ -30,8 +32,16 @@ TBitmap::~TBitmap() = default;
 void TBitmap::LoadFromResourceName(const std::string& name) {
     const auto& pictures = Pictures();
     const auto it = pictures.find(QString::fromStdString(name).toLower());
+    if (it == pictures.end()) {
+        throw EResNotFound(name);
+    }
+    // The pictures are plain bitmaps, read here directly; Qt's readers are the fallback.
+    QFile file(it->second);
     QImage loaded;
-    if (it == pictures.end() || !loaded.load(it->second)) {
+    if (file.open(QIODevice::ReadOnly)) {
+        loaded = DecodeBitmapFile(file.readAll());
+    }
+    if (loaded.isNull() && !loaded.load(it->second)) {
         throw EResNotFound(name);
     }
     *image_ = loaded.convertToFormat(QImage::Format_RGB32);
