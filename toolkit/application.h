@@ -79,6 +79,7 @@ public:
 
 private:
     friend class TControl;
+    friend class TForm;
     friend class TestAccess;
 
     void BuildLayout(const std::function<void()>& build);

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "toolkit/control.h"
@@ -28,12 +30,20 @@ DisplaySync::DisplaySync() : frame_(std::make_unique<QTimer>()) {
 DisplaySync::~DisplaySync() = default;
 
 void DisplaySync::Schedule(TControl* control) {
-    if (std::find(pending_.begin(), pending_.end(), control) == pending_.end()) {
-        pending_.push_back(control);
+    // A control that waits already has its refresh coming, or waits for its window to be exposed.
+    if (std::find(pending_.begin(), pending_.end(), control) != pending_.end()) {
+        return;
     }
-    if (!frame_->isActive()) {
+    pending_.push_back(control);
+    if (!frame_->isActive() && !Unseen(control)) {
         frame_->start(FramePeriod());
     }
+}
+
+bool DisplaySync::Unseen(const TControl* control) {
+    const QWidget* top = control->Widget()->window();
+    const QWindow* window = top->windowHandle();
+    return window && top->isVisible() && !window->isExposed();
 }
 
 void DisplaySync::Forget(TControl* control) {
@@ -47,7 +57,11 @@ void DisplaySync::Flush() {
     std::vector<TControl*> controls;
     controls.swap(pending_);
     for (TControl* c : controls) {
-        c->Sync();
+        if (Unseen(c)) {
+            pending_.push_back(c);  // synced when its window is exposed
+        } else {
+            c->Sync();
+        }
     }
 }
 

@@ -2,6 +2,10 @@
 // Brings the widgets up to date with their controls. Controls that change ask for a refresh; the
 // refresh runs once per screen frame, so a clock that ticks a thousand times a second costs one
 // repaint per frame, not one per tick. The application owns the one display of the program.
+//
+// Nothing is synced for a window that is shown but cannot be seen (unmapped, minimised): its
+// controls wait, keeping their state, and are synced when the window is exposed again, before it
+// is painted, so that it paints once with everything that changed meanwhile.
 
 #include <memory>
 #include <vector>
@@ -23,8 +27,11 @@ public:
     void Schedule(TControl* control);
     // Forgets a control that is being freed.
     void Forget(TControl* control);
-    // Syncs every changed control now.
+    // Syncs every changed control now, but those of windows that are shown and cannot be seen.
     void Flush();
+
+    // Whether `control` lies in a window that is shown but cannot be seen.
+    static bool Unseen(const TControl* control);
 
 private:
     std::vector<TControl*> pending_;

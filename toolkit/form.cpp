@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "toolkit/application.h"
+#include "toolkit/display.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -51,7 +53,22 @@ private:
     TForm* form_;
 };
 
-TForm::TForm() : TWinControl(nullptr, "Form", new Window(this)) {
+// Brings the display up to date as the window is exposed, before the window paints what the
+// exposure asks for: what changed while it could not be seen is painted in that same paint.
+class TForm::ExposeWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
+            Application) {
+            Application->Display().Flush();
+        }
+        return false;
+    }
+};
+
+TForm::TForm()
+    : TWinControl(nullptr, "Form", new Window(this)),
+      exposeWatch_(std::make_unique<ExposeWatch>()) {
     QWidget* w = Widget();
     scroll_ = new QScrollArea(w);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -120,6 +137,13 @@ void TForm::SetFormFont(const TFont& font) {
 
 void TForm::CreateHandle() {
     Widget()->winId();
+    WatchExposure();
+}
+
+void TForm::WatchExposure() {
+    if (QWindow* window = Widget()->windowHandle()) {
+        window->installEventFilter(exposeWatch_.get());  // once, however often it is asked
+    }
 }
 
 void TForm::Sync() {
@@ -145,6 +169,7 @@ void TForm::ShowCentred() {
         }
     }
     w->show();
+    WatchExposure();
 }
 
 void TForm::Exposed() {

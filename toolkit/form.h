@@ -68,9 +68,12 @@ private:
     void Exposed();
     // The desktop's palette has changed: every control takes its colours again.
     void DesktopPaletteChanged();
+    class ExposeWatch;
+    void WatchExposure();
 
     std::vector<std::unique_ptr<TObject>> components_;
     std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<ExposeWatch> exposeWatch_;
     QScrollArea* scroll_;
     QWidget* client_;
     std::string caption_;
