@@ -35,7 +35,8 @@ for dir in "$packaging"/icons/hicolor/*/; do
     icons+=("usr/share/icons/hicolor/$(basename "$dir")/apps/$app_id.png")
 done
 expected=$(printf '%s\n' usr/bin/vostrelle "usr/share/applications/$app_id.desktop" \
-    "usr/share/metainfo/$app_id.metainfo.xml" "${icons[@]}" | sort)
+    "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/vostrelle/fonts-OFL.txt \
+    "${icons[@]}" | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort)
 if [[ "$files" != "$expected" ]]; then
@@ -69,6 +70,12 @@ depends=$(field Depends)
 # What dpkg-shlibdeps finds in the program: the Qt libraries it links, with their versions.
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib: '$depends'"
+done
+
+# The fonts of the layout are built in: no fonts package is asked for.
+for relation in Depends Recommends; do
+    [[ ", $(field "$relation")" != *", fonts-"* ]] ||
+        fail "$relation names a fonts package: '$(field "$relation")'"
 done
 
 # The files as unpacked: the program finds its libraries; the rest is the source tree's.

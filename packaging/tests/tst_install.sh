@@ -33,7 +33,8 @@ for dir in "$packaging"/icons/hicolor/*/; do
 done
 
 # Exactly these files, nothing more.
-expected=$(printf '%s\n' bin/vostrelle "$desktop" "$metainfo" "${icons[@]}" | sort)
+expected=$(printf '%s\n' bin/vostrelle "$desktop" "$metainfo" share/doc/vostrelle/fonts-OFL.txt \
+    "${icons[@]}" | sort)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$installed" != "$expected" ]]; then
     fail "installed files differ from the expected ones:"
