@@ -239,6 +239,12 @@ public:
         env.insert("WAYLAND_DISPLAY", Socket());
         env.insert("XDG_RUNTIME_DIR", runtime_.path());
         env.remove("DISPLAY");
+        // In the sanitizer build: Qt's Wayland platform loads Mesa's EGL and unloads part of it
+        // again, and the leak checker matches what Mesa keeps against its suppressions only with
+        // whole stacks.
+        if (env.contains("LSAN_OPTIONS")) {
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":fast_unwind_on_malloc=0");
+        }
         return env;
     }
 
