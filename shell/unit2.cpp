@@ -157,6 +157,9 @@ void TForm1::CreateLayout() {
         {comraz,
          "Ramène tous les satellites au point de départ, hors vol, et remplit leur "
          "carburant"},
+        {pow1, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
+        {pow2, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
+        {pow3, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
     };
     for (const auto& [control, description] : descriptions) {
         control->SetAccessibleDescription(description);
