@@ -317,6 +317,21 @@ def fly(process, events, record):
     check(wait_for(lambda: events.find("object:state-changed:focused", "push button",
                                        lambda e: e[2] == "Réinitialisation" and e[3] == 1)),
           "the focus action moves the focus")
+    for keys, name in (("shift+Tab", "Efface orbites"), ("Down", "Réinitialisation")):
+        events.clear()
+        subprocess.run(["xdotool", "key", keys], check=False)
+        check(wait_for(lambda: events.find("object:state-changed:focused", "push button",
+                                           lambda e: e[2] == name and e[3] == 1)),
+              "%s moves the focus to %s, and a screen reader hears it" % (keys, name))
+    events.clear()
+    left = w.get("push button", "Poussée vers la gauche")
+    at = left.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(at.x + at.width // 2), str(at.y + at.height // 2),
+                    "click", "1"], check=False)
+    check(wait_for(lambda: events.find("object:state-changed:focused", "push button",
+                                       lambda e: e[2] == left.name and e[3] == 1)),
+          "a click moves the focus, and a screen reader hears it")
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=False)
 
     # Each satellite in turn: only it checked, the label names it, and says so.
     for k, (radio, label) in enumerate(zip(radios, ("Sat 1", "Sat 2", "Sat 3"))):
