@@ -375,10 +375,18 @@ void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
     QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
     window_ = windows.front().toUInt();
 
-    const QString framed = waitForPlacement([](const Placement& p) {
-        return p.framed && !p.frame.isNull() ? QString() : QString("the window has no frame");
+    // Framed, and placed for the frame: the outer frame has the layout's size and is centred.
+    const QRect expected(centred(), kWindowSize);
+    const QString placed = waitForPlacement([&](const Placement& p) {
+        if (!p.framed || p.frame.isNull()) {
+            return QString("the window has no frame");
+        }
+        return p.outer() == expected && p.client.size() == kWindowSize.shrunkBy(p.frame)
+                   ? QString()
+                   : QString("the frame is %1, the client %2; expected the frame %3")
+                         .arg(Describe(p.outer()), Describe(p.client), Describe(expected));
     });
-    QVERIFY2(framed.isEmpty(), qPrintable(framed));
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
     origin_ = PlacementOf(window_).client.topLeft();
 
     const QString painted = waitForScreen(
@@ -448,19 +456,12 @@ void TestE2EDesktop::doubleClickTitleBar() {
 // The outer frame, caption bar included, is 780 x 580 and centred on the screen's available area;
 // the client area is what the frame leaves of it.
 void TestE2EDesktop::outerFrameHasTheLayoutsSizeCentred() {
-    startFramed();
-    const QRect expected(centred(), kWindowSize);
-    const QString placed = waitForPlacement([&](const Placement& p) {
-        return p.outer() == expected && p.client.size() == kWindowSize.shrunkBy(p.frame)
-                   ? QString()
-                   : QString("the frame is %1, the client %2; expected the frame %3")
-                         .arg(Describe(p.outer()), Describe(p.client), Describe(expected));
-    });
-    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    startFramed();  // which waits for that placement, and for it to stay
     const Placement p = PlacementOf(window_);
     qInfo("outer frame %s, client %dx%d, frame extents %d,%d,%d,%d (left, top, right, bottom)",
           qPrintable(Describe(p.outer())), p.client.width(), p.client.height(), p.frame.left(),
           p.frame.top(), p.frame.right(), p.frame.bottom());
+    QCOMPARE(p.outer(), QRect(centred(), kWindowSize));
     const QString scene = waitForStartupScene();
     QVERIFY2(scene.isEmpty(), qPrintable(scene));
 }
@@ -470,10 +471,6 @@ void TestE2EDesktop::outerFrameHasTheLayoutsSizeCentred() {
 // now is.
 void TestE2EDesktop::movesAndDragsStayAndTheFlightIsExact() {
     startFramed();
-    const QString placed = waitForPlacement([&](const Placement& p) {
-        return p.outer() == QRect(centred(), kWindowSize) ? QString() : "not centred";
-    });
-    QVERIFY2(placed.isEmpty(), qPrintable(placed));
     const QSize client = PlacementOf(window_).client.size();
 
     QVERIFY(xdotool({"windowmove", QString::number(window_), "100", "90"}));
@@ -506,12 +503,9 @@ void TestE2EDesktop::movesAndDragsStayAndTheFlightIsExact() {
 void TestE2EDesktop::maximiseAndRestoreAreNotUndone() {
     startFramed();
     const QRect normal(centred(), kWindowSize);
-    QString wrong = waitForPlacement(
-        [&](const Placement& p) { return p.outer() == normal ? QString() : "not centred"; });
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     doubleClickTitleBar();
-    wrong = waitForPlacement([&](const Placement& p) {
+    QString wrong = waitForPlacement([&](const Placement& p) {
         return p.outer() == available()
                    ? QString()
                    : QString("maximised, the frame is %1, not the available area %2")
@@ -531,17 +525,17 @@ void TestE2EDesktop::maximiseAndRestoreAreNotUndone() {
 // A size the user gives the window stays, smaller than the layout too: the window then scrolls.
 void TestE2EDesktop::resizeByTheUserStays() {
     startFramed();
-    QString wrong = waitForPlacement([&](const Placement& p) {
-        return p.outer() == QRect(centred(), kWindowSize) ? QString() : "not centred";
-    });
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const QRect kept(0, 0, 580, 380);  // what the scroll bars leave of a 600 x 400 client area
+    const QImage before = shot().copy(kept);
     QVERIFY(xdotool({"windowsize", QString::number(window_), "600", "400"}));
-    wrong = waitForPlacement([&](const Placement& p) {
+    const QString wrong = waitForPlacement([&](const Placement& p) {
         return p.client.size() == QSize(600, 400)
                    ? QString()
                    : QString("the client is %1 after the resize").arg(Describe(p.client));
     });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // Nothing in the layout moved or shrank; the window scrolls instead.
+    QCOMPARE(shot().copy(kept), before);
 }
 
 // The control panel, texts and all, is the same pixels on a machine with the Liberation fonts,
