@@ -394,6 +394,26 @@ private slots:
         Act(Of(f.sat1rad), QAccessibleActionInterface::setFocusAction());
         QCOMPARE(f.KeyboardHandling().Focused(), f.comraz);
     }
+
+    // What a screen reader holds or asked for outlives the window safely: the radio group goes
+    // with its parent, and an action still waiting when the window goes does nothing.
+    void nothingOutlivesTheWindow() {
+        QAccessible::Id group = 0;
+        int clicks = 0;
+        {
+            Program p;
+            p.show();
+            TForm1& f = p.form();
+            QAccessibleInterface* radio = Of(f.sat1rad);
+            group = QAccessible::uniqueId(radio->parent());
+            QVERIFY(QAccessible::accessibleInterface(group));
+            f.sat1rad->OnClick = [&clicks](TObject*) { ++clicks; };
+            radio->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QVERIFY(!QAccessible::accessibleInterface(group));
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, 0);
+    }
 };
 
 QTEST_MAIN(TestAccessible)
