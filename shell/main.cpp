@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[]) {
     toolkit::TApplication application(argc, argv);
+    if (!application.Started()) {
+        return 1;
+    }
     Unit2::BuildProgram(application);
     return application.Run();
 }

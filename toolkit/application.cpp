@@ -5,14 +5,19 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QWidget>
+#include <cstdio>
 
 #include "toolkit/accessible.h"
 #include "toolkit/dib.h"
 #include "toolkit/display.h"
+#include "toolkit/endsignals.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
+#include "toolkit/startcheck.h"
 #include "toolkit/timer.h"
+#include "toolkit/windowgone.h"
 
 namespace toolkit {
 
@@ -46,9 +51,6 @@ private:
 };
 
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
-    if (QApplication::instance()) {
-        return nullptr;
-    }
     const NoSharedMemoryWhileConnecting setting;
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -68,13 +70,57 @@ QIcon LoadIcon(const QString& path) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : ownApp_(MakeQtApplication(argc, argv)), display_(std::make_unique<DisplaySync>()) {
-    Accessibility::Install();
+TApplication::TApplication(int& argc, char** argv) : display_(std::make_unique<DisplaySync>()) {
+    if (!QApplication::instance()) {
+        Start(argc > 0 && argv ? argv[0] : nullptr);
+    }
+    if (Started()) {
+        Accessibility::Install();
+    }
     Application = this;
 }
 
+void TApplication::Start(const char* program) {
+    program_ = program && *program ? program : "vostrelle";
+    program_ = program_.substr(program_.find_last_of('/') + 1);
+    // From the very start, so that a request to end during start-up waits for the loop.
+    CatchEndSignals();
+    for (const std::string& warning : DropUnusableScaleSettings()) {
+        Complain(warning);
+    }
+    if (const std::string missing = UnreachablePlatform(); !missing.empty()) {
+        Complain(missing);
+        return;
+    }
+    // Qt sees the program's name and nothing else of its command line.
+    argv_[0] = program_.data();
+    ownApp_ = MakeQtApplication(argc_, argv_);
+    if (const std::string unusable = UnusableScreenScale(); !unusable.empty()) {
+        Complain(unusable);
+        ownApp_.reset();
+        return;
+    }
+    endSignals_ = WatchEndSignals([this] { End(); });
+}
+
+bool TApplication::Started() const {
+    return QApplication::instance() != nullptr;
+}
+
+void TApplication::Complain(const std::string& message) const {
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), message.c_str());
+}
+
+void TApplication::End() {
+    if (mainForm_) {
+        WidgetOf(*mainForm_)->close();
+    }
+    QCoreApplication::exit(0);
+}
+
 TApplication::~TApplication() {
+    windowGone_.reset();
+    endSignals_.reset();
     while (!forms_.empty()) {
         forms_.pop_back();
     }
@@ -111,6 +157,8 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
     TForm* raw = form.get();
     if (!mainForm_) {
         mainForm_ = raw;
+        // However the main window goes, the program ends with it.
+        windowGone_ = WatchWindowGone(WidgetOf(*raw), [this] { End(); });
     }
     forms_.push_back(std::move(form));
     raw->CreateHandle();

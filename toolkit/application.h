@@ -10,7 +10,9 @@
 
 #include "toolkit/types.h"
 
+class QAbstractNativeEventFilter;
 class QApplication;
+class QObject;
 
 namespace toolkit {
 
@@ -27,9 +29,16 @@ struct TIdentity {
 
 class TApplication : public TObject {
 public:
-    // Uses the Qt application that already exists (as in tests) or makes one.
+    // Uses the Qt application that already exists (as in tests) or makes one. A Qt application
+    // of its own is made from the program's name alone, so that no command-line argument reaches
+    // Qt, and only once the window system has been found reachable; what stands in the way is
+    // said in one line on standard error. From then on SIGTERM, SIGINT and SIGHUP, and the main
+    // window's destruction by another client, end the event loop as closing the window does.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
+
+    // False when the Qt application could not be made; the program then ends with status 1.
+    bool Started() const;
 
     // Who the program is, for the desktop; applied by Initialize.
     void SetIdentity(const TIdentity& identity) { identity_ = identity; }
@@ -82,12 +91,22 @@ private:
     friend class TForm;
     friend class TestAccess;
 
+    void Start(const char* program);
+    // Prints "program: message" as one line on standard error.
+    void Complain(const std::string& message) const;
+    // Ends the event loop, nested ones included, as closing the main window does.
+    void End();
     void BuildLayout(const std::function<void()>& build);
     void AddForm(std::unique_ptr<TForm> form);
     // Brings the widgets up to date with their controls, once per screen frame.
     DisplaySync& Display() { return *display_; }
 
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+    std::string program_;
     std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<QObject> endSignals_;
+    std::unique_ptr<QAbstractNativeEventFilter> windowGone_;
     std::unique_ptr<DisplaySync> display_;
     TIdentity identity_;
     std::string title_;

@@ -1,0 +1,29 @@
+#pragma once
+// What the desktop hands the program, checked before Qt is started on it. Qt meets a window
+// system it cannot reach with a message and an abort, and scale settings that are not usable
+// numbers with a process that has no window; these checks turn both into one clear line.
+
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+// Why none of the window systems Qt would start on (QT_QPA_PLATFORM, or Qt's own choice from the
+// session) can be reached: a missing X display or Wayland socket, or a platform plugin that does
+// not exist. Empty when one of them can be reached.
+std::string UnreachablePlatform();
+
+// The largest scale factor taken: real screens go to about 4 device pixels per pixel, and beyond
+// 8 the window's backing store alone runs to hundreds of megabytes, soon past what X11 can make
+// (32767 pixels a side).
+constexpr double kMaxScale = 8.0;
+
+// Removes each scale setting of the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,
+// QT_FONT_DPI) that is not a usable number, before Qt reads it; returns one warning for each.
+std::vector<std::string> DropUnusableScaleSettings();
+
+// Once the application exists: why the primary screen's scale, as every setting together makes
+// it, cannot carry the window. Empty when it can.
+std::string UnusableScreenScale();
+
+}  // namespace toolkit

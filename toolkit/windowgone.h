@@ -1,0 +1,19 @@
+#pragma once
+// Notices that a top-level window was taken away by someone other than Qt: another X client may
+// destroy any window, and Qt, which still believes in it, would run on with nothing on the screen.
+
+#include <QAbstractNativeEventFilter>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace toolkit {
+
+// Calls `gone` from the event loop when `window`'s platform window is destroyed while Qt still
+// holds it. Watches for as long as the returned object lives; nothing on platforms where no other
+// client can destroy the program's windows.
+std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(QWidget* window,
+                                                            std::function<void()> gone);
+
+}  // namespace toolkit
