@@ -29,8 +29,9 @@ bool openurl(std::string address) {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    const std::string working =
-        lower.find(kScheme) == std::string::npos ? kScheme + address : address;
+    // An address is complete when it starts with the scheme; one that only holds it further on
+    // (in a query, say) still needs it in front.
+    const std::string working = lower.starts_with(kScheme) ? address : kScheme + address;
     // An address too long for the buffer is refused rather than cut short.
     if (working.size() > kMaxAddress) {
         return false;

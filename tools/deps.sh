@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libxcb1-dev  # the toolkit opens the X display itself before Qt does, to say clearly when it cannot
 )
 if [[ "${1:-}" == "--bench" ]]; then
     # The benchmarks run the window in a private X server (unmapping it through xcb) and in a
@@ -26,7 +27,7 @@ if [[ "${1:-}" == "--test" ]]; then
     # Packaging tests build the Debian package (dpkg-dev and file work out its dependencies) and
     # validate the desktop entry and the AppStream metadata.
     # The screen reader's test reads the program through AT-SPI on a private D-Bus session.
-    packages+=(xvfb xauth xdotool x11-utils libxcb1-dev python3 clang-format
+    packages+=(xvfb xauth xdotool x11-utils python3 clang-format
                desktop-file-utils appstream dpkg-dev file
                g++-aarch64-linux-gnu qemu-user
                dbus at-spi2-core python3-pyatspi)
