@@ -112,6 +112,9 @@ void TApplication::Complain(const std::string& message) const {
 }
 
 void TApplication::End() {
+    // Also when the request comes in a loop that runs before the main one (an error box during
+    // start-up): the main loop then does not start.
+    ending_ = true;
     if (mainForm_) {
         WidgetOf(*mainForm_)->close();
     }
@@ -177,6 +180,9 @@ void TApplication::BuildLayout(const std::function<void()>& build) {
 int TApplication::Run() {
     if (layoutFailed_ || !mainForm_) {
         return 1;
+    }
+    if (ending_) {
+        return 0;
     }
     display_->Flush();
     mainForm_->ShowCentred();

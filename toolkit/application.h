@@ -113,6 +113,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool layoutFailed_ = false;
+    bool ending_ = false;
     int handlerDepth_ = 0;
 };
 

@@ -33,8 +33,12 @@ void OnEndSignal(int signal) {
 }  // namespace
 
 void CatchEndSignals() {
-    if (endPipe[0] >= 0 || ::pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (endPipe[0] >= 0 || ::pipe(endPipe) != 0) {
         return;
+    }
+    for (const int fd : endPipe) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
     }
     struct sigaction action {};
     action.sa_handler = OnEndSignal;

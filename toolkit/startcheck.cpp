@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
