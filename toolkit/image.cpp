@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
+
+#include "toolkit/shape.h"
 
 namespace toolkit {
 
@@ -31,6 +34,15 @@ protected:
         const QImage& image = owner_->picture_->image;
         for (const QRect& r : event->region()) {
             painter.drawImage(r.topLeft(), image, r);
+        }
+        if (owner_->drawsShapes_) {
+            // Over the picture, as their widgets would be, in their stacking order.
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (TShape* shape : owner_->Shapes()) {
+                if (!shape->drawn_.isNull() && event->region().intersects(shape->drawn_)) {
+                    painter.drawImage(shape->drawn_.topLeft(), shape->Picture());
+                }
+            }
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -98,8 +110,53 @@ void TImage::Painted(const QRect& area) {
     }
 }
 
+std::vector<TShape*> TImage::Shapes() const {
+    std::vector<TShape*> shapes;
+    const auto& siblings = Parent()->Controls();
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end()) {
+        return shapes;
+    }
+    for (++at; at != siblings.end(); ++at) {
+        auto* shape = dynamic_cast<TShape*>(*at);
+        if (!shape) {
+            break;
+        }
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+bool TImage::DrawsShapes() const {
+    if (!picture_ || !Visible() || picture_->image.size() != QSize(Width(), Height())) {
+        return false;
+    }
+    const QRect box(Left(), Top(), Width(), Height());
+    for (const TShape* shape : Shapes()) {
+        const long right = static_cast<long>(shape->Left()) + shape->Width();
+        const long bottom = static_cast<long>(shape->Top()) + shape->Height();
+        if (shape->Visible() &&
+            (shape->Left() < box.left() || shape->Top() < box.top() ||
+             right > box.left() + box.width() || bottom > box.top() + box.height())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TImage::DrawShapes(bool on) {
+    if (on == drawsShapes_) {
+        return;
+    }
+    drawsShapes_ = on;
+    for (TShape* shape : Shapes()) {
+        shape->Sync();
+    }
+}
+
 void TImage::Sync() {
     TControl::Sync();
+    DrawShapes(DrawsShapes());
     if (picture_ && !picture_->dirty.empty()) {
         for (const QRect& r : picture_->dirty) {
             Widget()->update(r);

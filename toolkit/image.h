@@ -3,6 +3,7 @@
 // size, white, the first time its canvas is used; it lasts from then on.
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/canvas.h"
 #include "toolkit/control.h"
@@ -28,13 +29,23 @@ protected:
     void Sync() override;
 
 private:
+    friend class TShape;
     class View;
+    // The shapes made right after this control on its parent, in their stacking order.
+    std::vector<class TShape*> Shapes() const;
+    // Whether this control's widget can draw those shapes: it shows a picture of its own size,
+    // and every visible one of them lies within it.
+    bool DrawsShapes() const;
+    // Starts or stops drawing them; each of them is synced again when that changes.
+    void DrawShapes(bool on);
+
     struct Picture;
     void Painted(const class QRect& area);
 
     std::unique_ptr<Picture> picture_;
     bool autoSize_ = false;
     bool incrementalDisplay_ = false;
+    bool drawsShapes_ = false;
 };
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "toolkit/image.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -16,32 +17,13 @@ public:
     }
 
 protected:
-    // The circle is drawn pixel by pixel once into a picture of the box, transparent outside the
-    // circle, and the picture is what each repaint copies; it is drawn again only when the box's
-    // size or the fill colour changes.
     void paintEvent(QPaintEvent*) override {
-        const QRgb fill = ToQColor(owner_->brushColor_, palette()).rgba();
-        if (shown_.size() != size() || fill != shownFill_) {
-            shown_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-            shown_.fill(Qt::transparent);
-            for (int y = 0; y < height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-                for (int x = 0; x < width(); ++x) {
-                    if (owner_->Covers(x, y)) {
-                        line[x] = owner_->OnOutline(x, y) ? qRgb(0, 0, 0) : fill;
-                    }
-                }
-            }
-            shownFill_ = fill;
-        }
         QPainter painter(this);
-        painter.drawImage(0, 0, shown_);
+        painter.drawImage(0, 0, owner_->Picture());
     }
 
 private:
     TShape* owner_;
-    QImage shown_;
-    QRgb shownFill_ = 0;
 };
 
 TShape::TShape(TWinControl* parent, std::string name)
@@ -50,6 +32,68 @@ TShape::TShape(TWinControl* parent, std::string name)
 void TShape::SetBrushColor(TColor color) {
     brushColor_ = color;
     Widget()->update();
+    Changed();  // a host draws it again
+}
+
+// The circle is drawn pixel by pixel once into a picture of the box, transparent outside the
+// circle, and the picture is what each repaint copies.
+const QImage& TShape::Picture() {
+    const QRgb fill = ToQColor(brushColor_, Widget()->palette()).rgba();
+    const QSize size(Width(), Height());
+    if (picture_.size() != size || fill != pictureFill_) {
+        picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                if (Covers(x, y)) {
+                    line[x] = OnOutline(x, y) ? qRgb(0, 0, 0) : fill;
+                }
+            }
+        }
+        pictureFill_ = fill;
+    }
+    return picture_;
+}
+
+TImage* TShape::Host() const {
+    const auto& siblings = Parent()->Controls();
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    while (at != siblings.begin()) {
+        --at;
+        if (auto* image = dynamic_cast<TImage*>(*at)) {
+            return image;
+        }
+        if (!dynamic_cast<TShape*>(*at)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void TShape::Sync() {
+    TImage* host = Host();
+    const bool hosted = host && host->DrawsShapes();
+    if (host) {
+        host->DrawShapes(hosted);
+    }
+    QWidget* w = Widget();
+    if (!drawn_.isNull()) {
+        host->Widget()->update(drawn_);
+    }
+    if (!hosted) {
+        drawn_ = QRect();
+        TControl::Sync();
+        return;
+    }
+    drawn_ =
+        Visible() ? QRect(Left() - host->Left(), Top() - host->Top(), Width(), Height()) : QRect();
+    if (!drawn_.isNull()) {
+        host->Widget()->update(drawn_);
+    }
+    // The widget keeps the control's place, hidden, for whoever asks where the shape is.
+    w->setGeometry(ClampToScreen(Left()), ClampToScreen(Top()), Width(), Height());
+    w->setVisible(false);
 }
 
 // The circle of diameter d = min(width, height) is centred in the box; a pixel belongs to it when

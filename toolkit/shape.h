@@ -1,6 +1,13 @@
 #pragma once
 // A filled circle: its diameter is the smaller side of its box, it is centred in the box and has
 // a 1-pixel black outline. Outside the circle, whatever lies beneath shows through.
+//
+// Shapes made right after a picture control on the same parent are drawn by that picture's own
+// widget, in their stacking order, while every visible one of them lies within the picture: one
+// paint a frame instead of one for each. Otherwise each shows in a widget of its own.
+
+#include <QImage>
+#include <QRect>
 
 #include "toolkit/control.h"
 
@@ -13,14 +20,25 @@ public:
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
 
+protected:
+    void Sync() override;
+
 private:
     friend class TestAccess;
+    friend class TImage;
     class View;
+    // The picture control right beneath the run of shapes this one belongs to, if any.
+    class TImage* Host() const;
+    // The circle as drawn: transparent outside it; made again when the size or colour changes.
+    const QImage& Picture();
     // Whether the pixel (x, y) of the box belongs to the circle, and whether to its outline.
     bool Covers(int x, int y) const;
     bool OnOutline(int x, int y) const;
 
     TColor brushColor_ = clWhite;
+    QImage picture_;
+    QRgb pictureFill_ = 0;
+    QRect drawn_;  // where the host's widget draws it, in the host's coordinates; null if not
 };
 
 }  // namespace toolkit

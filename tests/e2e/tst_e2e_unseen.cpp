@@ -118,7 +118,9 @@ private slots:
         Run(200);
         QWidget* canvas = TestAccess::Widget(*f.pic);
         QCOMPARE(counter.paints[canvas], 1);
-        QCOMPARE(counter.paints[TestAccess::Widget(*f.sat1)], 1);
+        for (const auto& [widget, paints] : counter.paints) {
+            QVERIFY2(paints <= 1, qPrintable(widget->objectName()));
+        }
         QCOMPARE(TestAccess::Widget(*f.sat1)->geometry(), QRect(x - 2 + 8, y - 2 + 8, 5, 5));
 
         // What the screen shows is the canvas as it is now, the trail painted while the window
@@ -131,7 +133,7 @@ private slots:
         std::vector<QRect> markers;
         for (const toolkit::TControl* c : {f.sat1, f.sat2, f.sat3, f.crashpic}) {
             const QWidget* w = TestAccess::Widget(*c);
-            if (w->isVisible()) {
+            if (c->Visible()) {  // drawn by the canvas or by a widget of its own
                 markers.emplace_back(w->mapTo(top, QPoint(0, 0)), w->size());
             }
         }
