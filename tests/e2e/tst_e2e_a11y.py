@@ -209,8 +209,8 @@ class Screen:
             raise RuntimeError("no X display")
         self.root = self.x.XDefaultRootWindow(self.display)
 
-    def count(self, area, rgb):
-        """How many pixels of the area (x, y, width, height) have the colour."""
+    def points(self, area, rgb):
+        """The pixels of the area (x, y, width, height) that have the colour."""
         x, y, w, h = area
         all_planes, z_pixmap = 0xFFFFFFFF, 2
         image = self.x.XGetImage(self.display, self.root, x, y, w, h, all_planes, z_pixmap)
@@ -221,11 +221,11 @@ class Screen:
             if im.bits_per_pixel != 32 or im.byte_order != 0:
                 raise RuntimeError("expected 32-bit little-endian pixels")
             data = ctypes.string_at(im.data, im.bytes_per_line * h)
-            total = 0
+            found = set()
             for j in range(h):
                 row = memoryview(data)[j * im.bytes_per_line:j * im.bytes_per_line + 4 * w]
-                total += sum(1 for p in row.cast("I") if p & 0xFFFFFF == rgb)
-            return total
+                found.update((i, j) for i, p in enumerate(row.cast("I")) if p & 0xFFFFFF == rgb)
+            return found
         finally:
             # The image's data and the structure; XDestroyImage is a macro.
             self.x.XFree(image.contents.data)
@@ -381,15 +381,15 @@ def fly(process, events, record):
     ext = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     area = (ext.x, ext.y, ext.width, ext.height)
     screen = Screen()
-    before = screen.count(area, YELLOW)
+    before = len(screen.points(area, YELLOW))
     act(w.get("push button", "Start"), "Press")
-    check(wait_for(lambda: screen.count(area, YELLOW) > before + 50),
+    check(wait_for(lambda: len(screen.points(area, YELLOW)) > before + 50),
           "after Start, satellite 1 draws its orbit")
 
-    # Clear: the trail goes (and a new one starts from where the satellite is).
-    flying = screen.count(area, YELLOW)
+    # Clear: the trail goes; the new one that starts from where the satellite is lies elsewhere.
+    trail = screen.points(area, YELLOW)
     act(w.get("push button", "Efface orbites"), "Press")
-    check(wait_for(lambda: screen.count(area, YELLOW) < flying // 2),
+    check(wait_for(lambda: len(trail & screen.points(area, YELLOW)) < len(trail) // 2),
           "Efface orbites clears the trail")
 
     # Reset: full gauges, the choice and the label kept.
