@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -168,14 +167,14 @@ std::vector<std::string> Candidates() {
     return candidates;
 }
 
-// A scale factor as text: a finite number above 0 and at most kMaxScale.
+// A scale factor as text: a number from kMinScale to kMaxScale.
 bool UsableScale(const std::string& text) {
     if (text.empty()) {
         return false;
     }
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(value) && value > 0.0 && value <= kMaxScale;
+    return *end == '\0' && value >= kMinScale && value <= kMaxScale;
 }
 
 // QT_SCREEN_SCALE_FACTORS: factors separated by ";", each perhaps named for its screen
@@ -194,7 +193,7 @@ bool UsableFontDpi(const std::string& text) {
         return false;
     }
     const long dpi = std::strtol(text.c_str(), nullptr, 10);
-    return dpi > 0 && dpi <= static_cast<long>(96 * kMaxScale);
+    return dpi >= static_cast<long>(96 * kMinScale) && dpi <= static_cast<long>(96 * kMaxScale);
 }
 
 }  // namespace
@@ -222,16 +221,17 @@ std::vector<std::string> DropUnusableScaleSettings() {
         bool (*usable)(const std::string&);
         const char* rule;
     } settings[] = {
-        {"QT_SCALE_FACTOR", UsableScale, "a number above 0 and at most 8"},
+        {"QT_SCALE_FACTOR", UsableScale, "a number from 0.125 to 8"},
         {"QT_SCREEN_SCALE_FACTORS", UsableScreenFactors,
-         "factors above 0 and at most 8, separated by \";\", each perhaps after a screen name "
+         "factors from 0.125 to 8, separated by \";\", each perhaps after a screen name "
          "and \"=\""},
-        {"QT_FONT_DPI", UsableFontDpi, "a whole number of dots per inch from 1 to 768"},
+        {"QT_FONT_DPI", UsableFontDpi, "a whole number of dots per inch from 12 to 768"},
     };
     std::vector<std::string> warnings;
     for (const auto& s : settings) {
+        // An empty setting is no setting, to Qt as here.
         const char* value = std::getenv(s.name);
-        if (value && !s.usable(value)) {
+        if (value && *value && !s.usable(value)) {
             warnings.push_back(std::string(s.name) + "=" + Quoted(value) + " ignored: it must be " +
                                s.rule);
             qunsetenv(s.name);
@@ -246,12 +246,12 @@ std::string UnusableScreenScale() {
         return {};
     }
     const qreal ratio = screen->devicePixelRatio();
-    if (std::isfinite(ratio) && ratio > 0.0 && ratio <= kMaxScale) {
+    if (ratio >= kMinScale && ratio <= kMaxScale) {
         return {};
     }
     return "the scale settings together make each pixel " + QString::number(ratio).toStdString() +
-           " device pixels wide on the screen; at most " +
-           QString::number(kMaxScale).toStdString() + " can carry the window";
+           " device pixels wide on the screen; from " + QString::number(kMinScale).toStdString() +
+           " to " + QString::number(kMaxScale).toStdString() + " can carry the window";
 }
 
 }  // namespace toolkit

@@ -13,9 +13,10 @@ namespace toolkit {
 // not exist. Empty when one of them can be reached.
 std::string UnreachablePlatform();
 
-// The largest scale factor taken: real screens go to about 4 device pixels per pixel, and beyond
-// 8 the window's backing store alone runs to hundreds of megabytes, soon past what X11 can make
-// (32767 pixels a side).
+// The scale factors taken. Real screens go to about 4 device pixels per pixel; beyond 8 the
+// window's backing store alone runs to hundreds of megabytes, soon past what X11 can make (32767
+// pixels a side). Below 1/8 the window is a speck, and soon it has no pixel at all.
+constexpr double kMinScale = 0.125;
 constexpr double kMaxScale = 8.0;
 
 // Removes each scale setting of the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,

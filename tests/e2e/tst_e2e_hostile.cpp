@@ -353,6 +353,8 @@ void TestE2EHostile::unusableScaleSettingIsIgnored_data() {
                                 << "inf";
     QTest::newRow("factor 1e308") << "QT_SCALE_FACTOR"
                                   << "1e308";
+    QTest::newRow("factor 1e-5") << "QT_SCALE_FACTOR"
+                                 << "1e-5";
     QTest::newRow("factor beyond 8") << "QT_SCALE_FACTOR"
                                      << "9";
     QTest::newRow("screen factor inf") << "QT_SCREEN_SCALE_FACTORS"
@@ -405,8 +407,9 @@ void TestE2EHostile::scaleSettingsTogetherTooLargeAreRefused() {
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 1);
     const QStringList own = OwnLines(errors_);
-    QVERIFY2(own.size() == 1 && own.front().contains("16") && own.front().contains("at most 8"),
-             errors_.constData());
+    QVERIFY2(
+        own.size() == 1 && own.front().contains("16") && own.front().contains("to 8 can carry"),
+        errors_.constData());
 }
 
 // --- Ends
