@@ -142,7 +142,8 @@ void TestStartCheck::platform() {
     if (!display.isEmpty()) {
         qputenv("DISPLAY", display);
     }
-    const QString reason = QString::fromStdString(toolkit::UnreachablePlatform());
+    toolkit::PlatformCheck check;
+    const QString reason = QString::fromStdString(check.Unreachable());
     if (missing.isEmpty()) {
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
     } else {

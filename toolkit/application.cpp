@@ -88,13 +88,16 @@ void TApplication::Start(const char* program) {
     for (const std::string& warning : DropUnusableScaleSettings()) {
         Complain(warning);
     }
-    if (const std::string missing = UnreachablePlatform(); !missing.empty()) {
-        Complain(missing);
-        return;
+    {
+        PlatformCheck platform;
+        if (const std::string missing = platform.Unreachable(); !missing.empty()) {
+            Complain(missing);
+            return;
+        }
+        // Qt sees the program's name and nothing else of its command line.
+        argv_[0] = program_.data();
+        ownApp_ = MakeQtApplication(argc_, argv_);
     }
-    // Qt sees the program's name and nothing else of its command line.
-    argv_[0] = program_.data();
-    ownApp_ = MakeQtApplication(argc_, argv_);
     if (const std::string unusable = UnusableScreenScale(); !unusable.empty()) {
         Complain(unusable);
         ownApp_.reset();

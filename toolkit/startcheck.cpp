@@ -66,14 +66,19 @@ std::set<std::string> PlatformKeys() {
 }
 
 #ifdef VOSTRELLE_HAVE_XCB
-std::string UnreachableX11() {
+// Keeps the connection in `held` when it opens.
+std::string UnreachableX11(void*& held) {
     const std::string display = Env("DISPLAY");
     if (display.empty()) {
         return "cannot open the X display: DISPLAY is not set";
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    if (error || held) {
+        xcb_disconnect(connection);
+    } else {
+        held = connection;
+    }
     switch (error) {
         case 0:
             return {};
@@ -123,7 +128,7 @@ std::string UnreachableWayland() {
 
 // Why the platform named by `spec` (a plugin name, perhaps followed by ":" and its options) cannot
 // be started; empty when it can, as far as can be told before Qt tries.
-std::string Unreachable(const std::string& spec, const std::set<std::string>& keys) {
+std::string Unreachable(const std::string& spec, const std::set<std::string>& keys, void*& x11) {
     std::string name = spec.substr(0, spec.find(':'));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -137,7 +142,7 @@ std::string Unreachable(const std::string& spec, const std::set<std::string>& ke
     }
 #ifdef VOSTRELLE_HAVE_XCB
     if (name == "xcb") {
-        return UnreachableX11();
+        return UnreachableX11(x11);
     }
 #endif
 #ifdef __linux__
@@ -198,7 +203,15 @@ bool UsableFontDpi(const std::string& text) {
 
 }  // namespace
 
-std::string UnreachablePlatform() {
+PlatformCheck::~PlatformCheck() {
+#ifdef VOSTRELLE_HAVE_XCB
+    if (x11_) {
+        xcb_disconnect(static_cast<xcb_connection_t*>(x11_));
+    }
+#endif
+}
+
+std::string PlatformCheck::Unreachable() {
     const std::vector<std::string> candidates = Candidates();
     if (candidates.empty()) {
         return {};  // Qt's default on this system, which needs no display of its own
@@ -206,7 +219,7 @@ std::string UnreachablePlatform() {
     const std::set<std::string> keys = PlatformKeys();
     std::string why;
     for (const std::string& spec : candidates) {
-        const std::string reason = Unreachable(spec, keys);
+        const std::string reason = toolkit::Unreachable(spec, keys, x11_);
         if (reason.empty()) {
             return {};
         }

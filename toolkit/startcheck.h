@@ -8,10 +8,24 @@
 
 namespace toolkit {
 
-// Why none of the window systems Qt would start on (QT_QPA_PLATFORM, or Qt's own choice from the
-// session) can be reached: a missing X display or Wayland socket, or a platform plugin that does
-// not exist. Empty when one of them can be reached.
-std::string UnreachablePlatform();
+// Whether one of the window systems Qt would start on (QT_QPA_PLATFORM, or Qt's own choice from
+// the session) can be reached. The connection it opens to an X server is held until the check is
+// destroyed: an X server resets when its last client leaves, and Qt, connecting straight after,
+// would wait for the reset.
+class PlatformCheck {
+public:
+    PlatformCheck() = default;
+    ~PlatformCheck();
+    PlatformCheck(const PlatformCheck&) = delete;
+    PlatformCheck& operator=(const PlatformCheck&) = delete;
+
+    // What is missing: an X display or Wayland socket that cannot be reached, or a platform
+    // plugin that does not exist. Empty when one of the window systems can be reached.
+    std::string Unreachable();
+
+private:
+    void* x11_ = nullptr;  // the X connection (xcb_connection_t)
+};
 
 // The scale factors taken. Real screens go to about 4 device pixels per pixel; beyond 8 the
 // window's backing store alone runs to hundreds of megabytes, soon past what X11 can make (32767
