@@ -1,8 +1,9 @@
 # Installing the Windows program: the .exe with every DLL and plugin it needs beside it, so that
 # the installed folder runs as it is (on Windows, or here under Wine); CPack zips the same folder.
 #
-# The Qt libraries and plugins are the cross-built Qt's; the C++ runtime and the threads library
-# are the cross compiler's. Qt finds its plugins in the folders beside the program.
+# The Qt libraries and plugins are those of the Qt the build uses (from Debian, the one that
+# tools/windows.sh cross-builds); the C++ runtime is the compiler's. Qt finds its plugins in the
+# folders beside the program.
 
 install(TARGETS vostrelle RUNTIME DESTINATION .)
 
@@ -25,24 +26,31 @@ while(vostrelle_qt_plugins)
                                                  RUNTIME DESTINATION ${folder})
 endwhile()
 
-# The compiler's runtime, which the program and Qt's DLLs load, as the compiler finds it.
-set(VOSTRELLE_WINDOWS_RUNTIME)
-foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
-                    OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${dll}" OR NOT EXISTS "${dll}")
-        message(FATAL_ERROR "The compiler's runtime has no ${name}")
-    endif()
-    file(REAL_PATH "${dll}" dll)
-    list(APPEND VOSTRELLE_WINDOWS_RUNTIME ${dll})
-endforeach()
-install(FILES ${VOSTRELLE_WINDOWS_RUNTIME} DESTINATION .)
+# The compiler's runtime, which the program and Qt's DLLs load.
+if(MINGW)
+    # mingw-w64's C++ runtime, libgcc and winpthreads, where the compiler finds them.
+    set(VOSTRELLE_WINDOWS_RUNTIME)
+    foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+                        OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${dll}" OR NOT EXISTS "${dll}")
+            message(FATAL_ERROR "The compiler's runtime has no ${name}")
+        endif()
+        file(REAL_PATH "${dll}" dll)
+        list(APPEND VOSTRELLE_WINDOWS_RUNTIME ${dll})
+    endforeach()
+    install(FILES ${VOSTRELLE_WINDOWS_RUNTIME} DESTINATION .)
+else()
+    # Visual C++'s redistributable DLLs.
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)
+    include(InstallRequiredSystemLibraries)
+endif()
 
 # `cmake --install --strip` strips the program only; the DLLs beside it lose their symbols too
 # (the compiler's C++ runtime is shipped with them), which takes the folder to a third.
 install(CODE "set(vostrelle_strip \"${CMAKE_STRIP}\")")
 install(CODE [[
-    if(CMAKE_INSTALL_DO_STRIP)
+    if(CMAKE_INSTALL_DO_STRIP AND vostrelle_strip)
         file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll"
                                 "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe")
         foreach(dll IN LISTS dlls)
@@ -63,7 +71,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 include(CPack)
 
-if(VOSTRELLE_TESTS)
+if(VOSTRELLE_TESTS AND CMAKE_CROSSCOMPILING)
     # The .exe read back from its file: a 64-bit GUI program with the icon and the version record.
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     find_program(VOSTRELLE_WRESTOOL wrestool REQUIRED)

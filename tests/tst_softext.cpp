@@ -1366,10 +1366,22 @@ void Test_softext::exactTextIsWhatPrintfShows() {
     Stream stream(0x7e47);
     for (int i = 0; i < 100000; ++i) {
         const SoftExtended value = AnyValue(stream);
+        const QString exact = QString::fromStdString(orbit::ExactText(value.Bytes()));
+#if defined(__MINGW32__)
+        // mingw-w64's printf shows a NaN without its sign, and the encodings that the x87 refuses
+        // (a clear integer bit under a nonzero exponent: unnormals, pseudo-infinities,
+        // pseudo-NaNs) as numbers or "inf". The x87 takes those for NaNs, and glibc's printf and
+        // ExactText show every NaN with its sign: here the hardware's own verdict and the sign
+        // bit stand in for printf's text.
+        const volatile long double native = Native(value);
+        if (native != native) {
+            QCOMPARE(exact, QString(value.SignExponent() & 0x8000 ? "-nan" : "nan"));
+            continue;
+        }
+#endif
         char text[64];
         std::snprintf(text, sizeof text, "%La", Native(value));
-        QCOMPARE(QString::fromStdString(orbit::ExactText(value.Bytes())),
-                 QString::fromLatin1(text));
+        QCOMPARE(exact, QString::fromLatin1(text));
     }
 #else
     QSKIP("printf shows this machine's long double, which is not the x87's");

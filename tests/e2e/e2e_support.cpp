@@ -298,9 +298,10 @@ bool SendDeleteWindow(quint32 window) {
     return sent;
 }
 
-void Session::Prepare() {
+void Session::Prepare(const Launch& launch) {
+    launch_ = launch;
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-    QVERIFY2(QFileInfo(VOSTRELLE_PROGRAM).isExecutable(), VOSTRELLE_PROGRAM);
+    QVERIFY2(QFileInfo(launch_.program).isExecutable(), qPrintable(launch_.program));
     QVERIFY2(QGuiApplication::primaryScreen(), "no screen");
     earth_ = Picture("terre");
     logo_ = Picture("zorlin");
@@ -328,15 +329,19 @@ void Session::Start() {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& setting : launch_.environment) {
+        const qsizetype equals = setting.indexOf('=');
+        env.insert(setting.left(equals), setting.mid(equals + 1));
+    }
     program_.setProcessEnvironment(env);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(VOSTRELLE_PROGRAM, {});
-    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+    program_.start(launch_.program, launch_.arguments);
+    QVERIFY2(program_.waitForStarted(launch_.startTimeout), qPrintable(program_.errorString()));
 
     // Its one visible top-level window, found by the program's process id and the title.
     const QString pid = QString::number(program_.processId());
     QString found;
-    const QDeadlineTimer deadline(kStartTimeout);
+    const QDeadlineTimer deadline(launch_.startTimeout);
     while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
            !deadline.hasExpired() && program_.state() == QProcess::Running) {
         QTest::qWait(kPollInterval);
@@ -356,7 +361,15 @@ void Session::Start() {
         }
     }
     origin_ = QPoint(g.value("X"), g.value("Y"));
-    QCOMPARE(QSize(g.value("WIDTH"), g.value("HEIGHT")), kWindowSize);
+    size_ = QSize(g.value("WIDTH"), g.value("HEIGHT"));
+    if (launch_.hiddenCaption) {
+        QCOMPARE(size_.width(), kWindowSize.width());
+        QVERIFY2(size_.height() < kWindowSize.height() &&
+                     size_.height() >= kCanvasAt.y() + kCanvasSize.height(),
+                 qPrintable(QString("client area %1 high").arg(size_.height())));
+    } else {
+        QCOMPARE(size_, kWindowSize);
+    }
 
     // With no window manager, the test gives the new window the keyboard focus, as a window
     // manager does when a window opens.
@@ -368,7 +381,7 @@ void Session::Start() {
             const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
             return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
         },
-        kStartTimeout);
+        launch_.startTimeout);
     QVERIFY2(painted.isEmpty(), qPrintable(painted));
 }
 
@@ -407,7 +420,7 @@ void Session::pressKeys(const QStringList& keys) {
 
 QImage Session::shot() const {
     return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin_.x(), origin_.y(), kWindowSize.width(), kWindowSize.height())
+        ->grabWindow(0, origin_.x(), origin_.y(), size_.width(), size_.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -419,7 +432,7 @@ QString Session::waitForScreen(const std::function<QString(const QImage&)>& chec
     QString verdict;
     for (;;) {
         s = shot();
-        if (s.size() != kWindowSize) {
+        if (s.size() != size_) {
             verdict = "the screen could not be read";
         } else {
             verdict = check(s);
@@ -475,7 +488,7 @@ QString Session::waitForCrash(const Flight& flight, int k, QRgb pen, QImage* las
             }
             return wrong;
         },
-        kFlightTimeout, last);
+        launch_.flightTimeout, last);
 }
 
 QString Session::watchUnchanged(const QImage& before, int time) {

@@ -171,11 +171,28 @@ QImage Indicator(const QImage& shot, const QRect& radio);
 // of the WM_PROTOCOLS kind sent to the window's client.
 bool SendDeleteWindow(quint32 window);
 
+// How the program under test is started, and what its window looks like from the X server.
+struct Launch {
+    // The program built here, or a launcher of it (such as Wine with the Windows program).
+    QString program = VOSTRELLE_PROGRAM;
+    QStringList arguments;
+    // Set in the program's environment besides the test's own.
+    QStringList environment;
+    // Whether the window's laid-out height includes a caption that the X server does not show:
+    // a Windows program counts its caption in its height, and Wine leaves drawing it to a window
+    // manager (there is none here). The client area is then as wide as laid out and lower by the
+    // caption's height, just below where the caption would be; otherwise it is the whole window.
+    bool hiddenCaption = false;
+    // Bounded waits for the window to open and for a flight to end.
+    int startTimeout = kStartTimeout;
+    int flightTimeout = kFlightTimeout;
+};
+
 // The real program under test, and the means a person has: pointer, keyboard, eyes.
 class Session {
 public:
     // Loads the pictures and checks the reference flight; once per test program.
-    void Prepare();
+    void Prepare(const Launch& launch = {});
     // Starts the program, finds its window, gives it the keyboard focus and waits for the orbit
     // view to be painted.
     void Start();
@@ -208,9 +225,11 @@ protected:
     // Clicks radio button k at its indicator, where a person aims.
     void clickRadio(int k);
 
+    Launch launch_;
     QProcess program_;
     quint32 window_ = 0;
-    QPoint origin_;  // the client area's top-left corner on the screen
+    QPoint origin_;             // the client area's top-left corner on the screen
+    QSize size_ = kWindowSize;  // the client area's size
     QImage earth_, logo_;
     Flight flight_;
 };
