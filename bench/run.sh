@@ -39,15 +39,20 @@ run() {
     "$@" | tee -a "$results"
 }
 
-# Runs the window in a mode with a bare 1 ms Qt timer in an empty window beside it, as the
-# yardstick of the cost per wakeup under the same conditions.
+# Runs the window in a mode with two bare clocks in empty windows beside it, measured at the same
+# time: a 1 ms Qt timer, the yardstick of the cost per wakeup, and the toolkit's clock, that of the
+# tick rate. Any further words are a command put before all three (taskset, say).
 run_beside() {
     local mode=$1 name=$2 server=$3
-    "$bin/vostrelle_bench_timer" precise --window "$seconds" --warm-up=$beside_warm_up \
+    shift 3
+    "$@" "$bin/vostrelle_bench_timer" precise --window "$seconds" --warm-up=$beside_warm_up \
         --name="beside_$name" --server-pid="$server" >>"$results" &
     local beside=$!
-    run "$bin/vostrelle_bench_window" "$mode" "$seconds" --name="$name" --server-pid="$server"
-    wait "$beside"
+    "$@" "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --warm-up=$beside_warm_up \
+        --name="clock_$name" --server-pid="$server" >>"$results" &
+    local clock=$!
+    run "$@" "$bin/vostrelle_bench_window" "$mode" "$seconds" --name="$name" --server-pid="$server"
+    wait "$beside" "$clock"
 }
 
 echo "Each for ${seconds} s, display $DISPLAY, $(nproc) cores, $(uname -r)"
@@ -96,9 +101,7 @@ for _ in 1 2 3 4; do
     taskset -c 0,1 bash -c 'while :; do :; done' &
     pids+=($!)
 done
-run taskset -c 0,1 "$bin/vostrelle_bench_window" "$seconds" --name=c2_window --server-pid="$xpid"
-run taskset -c 0,1 "$bin/vostrelle_bench_timer" toolkit --window "$seconds" \
-    --name=c2_timer_toolkit --server-pid="$xpid"
+run_beside flying c2_window "$xpid" taskset -c 0,1
 stop_started
 
 echo "== Start-up to the painted scene, $startup_runs runs each, interleaved"

@@ -36,7 +36,8 @@ END {
     print "wait of a thread ending in a wakeup; us/wake: CPU microseconds per wakeup. srv s/s: CPU"
     print "seconds per second of the display server (Xvfb or weston). RSS: growth of the resident"
     print "set in KiB; late: of private memory over the second half of the measuring window."
-    print "beside_X: a bare 1 ms Qt timer in an empty window, measured at the same time as X."
+    print "beside_X, clock_X: a bare 1 ms Qt timer and the bare toolkit clock, each in an empty"
+    print "window, measured at the same time as X."
     print ""
 
     w = "window"
@@ -70,8 +71,9 @@ END {
                        r[m, "cpu_us_per_wakeup"], r[b, "cpu_us_per_wakeup"],
                        r[m, "cpu_us_per_tick"], r[m, "switches_per_tick"]))
     }
-    # Ticks against the bare toolkit clock, and the earlier goals against the plain Qt window.
-    t = "timer_toolkit_window"
+    # Ticks against the bare toolkit clock beside the window, and the earlier goals against the
+    # plain Qt window.
+    t = have["clock_window"] ? "clock_window" : "timer_toolkit_window"
     if (have[t]) {
         q = ratio(r[w, "ticks_per_s"], r[t, "ticks_per_s"])
         figure("ticks/s / bare toolkit clock", sprintf("%.3f", q), ">= 0.98", q >= 0.98,
@@ -108,19 +110,20 @@ END {
             wk = r["wl_window_idle", "wakeups_per_s"]
             figure("Wayland idle wakeups per second", sprintf("%.1f", wk), "<= 20", wk <= 20, "")
         }
-        if (have["wl_timer_toolkit"]) {
-            q = ratio(r["wl_window", "ticks_per_s"], r["wl_timer_toolkit", "ticks_per_s"])
+        wt = have["clock_wl_window"] ? "clock_wl_window" : "wl_timer_toolkit"
+        if (have[wt]) {
+            q = ratio(r["wl_window", "ticks_per_s"], r[wt, "ticks_per_s"])
             figure("Wayland ticks/s / bare clock", sprintf("%.3f", q), ">= 0.98", q >= 0.98, "")
         }
     } else {
         print "Wayland: not measured"
     }
     # Two busy cores.
-    if (have["c2_window"] && have["c2_timer_toolkit"]) {
-        q = ratio(r["c2_window", "ticks_per_s"], r["c2_timer_toolkit", "ticks_per_s"])
+    if (have["c2_window"] && have["clock_c2_window"]) {
+        q = ratio(r["c2_window", "ticks_per_s"], r["clock_c2_window", "ticks_per_s"])
         figure("2 busy cores: ticks/s / bare clock", sprintf("%.3f", q), ">= 0.98", q >= 0.98,
-               sprintf("%.1f against %.1f ticks/s", r["c2_window", "ticks_per_s"],
-                       r["c2_timer_toolkit", "ticks_per_s"]))
+               sprintf("%.1f against %.1f ticks/s, both beside 4 busy loops and each other",
+                       r["c2_window", "ticks_per_s"], r["clock_c2_window", "ticks_per_s"]))
     }
     # Start-up, fastest of the interleaved runs.
     s = "startup"
