@@ -124,12 +124,15 @@ void TestStartCheck::platform_data() {
                              << "no window system plugin \"nonexistent\"";
     QTest::newRow("unknown, then one that can be had")
         << QByteArray("nonexistent;offscreen") << QByteArray() << QString();
+#ifndef Q_OS_WIN
+    // Qt for Windows has no X11 plugin, and its default platform is Windows' own.
     QTest::newRow("X11 without DISPLAY")
         << QByteArray("xcb") << QByteArray() << "cannot open the X display: DISPLAY is not set";
     QTest::newRow("X11 at a malformed display")
         << QByteArray("xcb") << QByteArray("no display") << "not a display name";
     QTest::newRow("default without DISPLAY")
         << QByteArray() << QByteArray() << "cannot open the X display: DISPLAY is not set";
+#endif
 }
 
 void TestStartCheck::platform() {

@@ -128,7 +128,8 @@ std::string UnreachableWayland() {
 
 // Why the platform named by `spec` (a plugin name, perhaps followed by ":" and its options) cannot
 // be started; empty when it can, as far as can be told before Qt tries.
-std::string Unreachable(const std::string& spec, const std::set<std::string>& keys, void*& x11) {
+std::string Unreachable(const std::string& spec, const std::set<std::string>& keys,
+                        [[maybe_unused]] void*& x11) {
     std::string name = spec.substr(0, spec.find(':'));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
