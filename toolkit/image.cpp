@@ -156,6 +156,9 @@ void TImage::DrawShapes(bool on) {
 
 void TImage::Sync() {
     TControl::Sync();
+    // A picture of the widget's own size covers every pixel of it: nothing beneath needs painting.
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent,
+                           picture_ && picture_->image.size() == Widget()->size());
     DrawShapes(DrawsShapes());
     if (picture_ && !picture_->dirty.empty()) {
         for (const QRect& r : picture_->dirty) {
