@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+#include "orbit/step.h"
+
 namespace e2e {
 
 QString CheckPicture(const QImage& shot, const QPoint& at, const QImage& picture,
@@ -62,25 +64,21 @@ QImage Field(QRgb pen, const QImage& earth) {
     return canvas;
 }
 
-Flight FlightFrom(long double vx, long double vy) {
+Flight FlightFrom(int vx, int vy) {
     Flight f;
-    const double dt = 0.005;
-    const int gm = 100000;
+    orbit::Extended x = 0, y = -20, fvx = vx, fvy = vy, ax = 0, ay = 0;
+    float distance = 20;
+    const orbit::Satellite<orbit::Extended> satellite{x, y, fvx, fvy, ax, ay, distance};
     for (int tick = 1; tick <= 100000; ++tick) {
-        const long double r = std::sqrt(f.x * f.x + f.y * f.y);
-        const long double r3 = r * (r * r);
-        const long double ax = ((-f.x) * gm) / r3, ay = ((-f.y) * gm) / r3;
-        vx = ax * dt + vx;
-        vy = ay * dt + vy;
-        f.x = vx * dt + f.x;
-        f.y = vy * dt + f.y;
-        const float distance = static_cast<float>(std::sqrt(f.x * f.x + f.y * f.y));
-        f.pixels.emplace_back(static_cast<int>(std::lrint(kEarthCentre.x() + f.x)),
-                              static_cast<int>(std::lrint(kEarthCentre.y() + f.y)));
-        if (distance < 20.0f) {
+        const bool crashed = orbit::Advance(satellite, 100000, 0.005);
+        f.pixels.emplace_back(orbit::CanvasCoordinate(kEarthCentre.x(), x),
+                              orbit::CanvasCoordinate(kEarthCentre.y(), y));
+        if (crashed) {
             break;
         }
     }
+    f.x = static_cast<double>(x);
+    f.y = static_cast<double>(y);
     return f;
 }
 
@@ -311,7 +309,7 @@ void Session::Prepare(const Launch& launch) {
     // The reference flight must be the documented one before the screen is held against it.
     flight_ = SteeredFlight(0, 0, 0, 0);
     QCOMPARE(flight_.pixels.size(), std::size_t{1235});
-    QVERIFY(std::abs(flight_.x - 19.86134L) < 1e-5L && std::abs(flight_.y + 1.31337L) < 1e-5L);
+    QVERIFY(std::abs(flight_.x - 19.86134) < 1e-5 && std::abs(flight_.y + 1.31337) < 1e-5);
     QCOMPARE(flight_.pixels.front(), kLaunchPixel);
     QCOMPARE(flight_.pixels.back(), QPoint(336, 267));
 }

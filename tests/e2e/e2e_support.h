@@ -100,18 +100,16 @@ QImage Picture(const char* name);
 // the Earth at its place; the last column and row are the canvas's own white.
 QImage Field(QRgb pen, const QImage& earth);
 
-// A satellite left alone from the launch point with the velocity (vx, vy), worked out
-// independently in the program's arithmetic (extended reals rounded at every operation, the
-// distance kept as a single): one canvas pixel per tick, ending with the tick that brings it
-// inside the Earth.
+// A satellite left alone from the launch point with the velocity (vx, vy), stepped by the
+// simulation's own step (whose arithmetic its own tests pin to the bit) and mapped to the canvas:
+// one canvas pixel per tick, ending with the tick that brings it inside the Earth. What the window
+// shows is held against it.
 struct Flight {
     std::vector<QPoint> pixels;
-    long double x = 0, y = -20;
+    double x = 0, y = -20;  // where it ends, for a first check of the reference itself
 };
 
-static_assert(LDBL_MANT_DIG == 64, "the reference flight needs 80-bit extended long double");
-
-Flight FlightFrom(long double vx, long double vy);
+Flight FlightFrom(int vx, int vy);
 
 // The launch velocity after thrusts to the right, to the left, upwards and downwards.
 Flight SteeredFlight(int rights, int lefts, int ups, int downs);
