@@ -9,13 +9,22 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "toolkit/application.h"
 #include "toolkit/display.h"
+#include "toolkit/frameextents.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
+
+namespace {
+// How long the window waits before it is first shown for the window manager to say what frame it
+// will have; a window manager that has not answered by then has its frame fitted at first show.
+constexpr std::chrono::milliseconds kFrameAnswerTime(200);
+}  // namespace
 
 // The top-level widget.
 class TForm::Window : public QWidget {
@@ -162,7 +171,10 @@ void TForm::ShowCentred() {
     if (!shown_) {
         shown_ = true;
         QWindow* handle = w->windowHandle();
-        PlaceFrame(handle ? handle->frameMargins() : QMargins());
+        // On X11 the window manager is asked for the frame it will put around the window, so
+        // that the window is placed for its frame before it is first mapped.
+        const std::optional<QMargins> frame = RequestFrameExtents(handle, kFrameAnswerTime);
+        PlaceFrame(frame ? *frame : handle ? handle->frameMargins() : QMargins());
         if (handle) {
             fitPending_ = true;
             handle->installEventFilter(new FirstExposure(this, w));
@@ -181,7 +193,10 @@ void TForm::Exposed() {
     }
     fitPending_ = false;
     QWidget* w = Widget();
-    const QMargins frame = w->windowHandle()->frameMargins();
+    // The frame as the window manager has published it, read afresh: Qt's may still be the one
+    // it worked out before the window was managed.
+    const QMargins frame =
+        PublishedFrameExtents(w->windowHandle()).value_or(w->windowHandle()->frameMargins());
     if (frame != placedFor_ && w->windowState() == Qt::WindowNoState) {
         PlaceFrame(frame);
     }
