@@ -36,8 +36,9 @@ public:
     void CreateHandle();
 
     // Shows the window with its outer size (Width × Height, frame included) centred on the screen's
-    // available area. Where the window system's frame becomes known only once the window is on the
-    // screen, the window is fitted to it then, once; after that its place and size are the user's.
+    // available area. On X11 the window manager is first asked what frame it will put around the
+    // window. Where the window system's frame becomes known only once the window is on the screen,
+    // the window is fitted to it then, once; after that its place and size are the user's.
     void ShowCentred();
 
     // Creates a component that is not a control (a clock, say), owned by the form.
