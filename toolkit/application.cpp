@@ -124,6 +124,11 @@ void TApplication::End() {
     QCoreApplication::exit(0);
 }
 
+namespace {
+// The Qt application kept to the end of the process on Wayland (see ~TApplication).
+QApplication* keptToTheEnd = nullptr;
+}  // namespace
+
 TApplication::~TApplication() {
     windowGone_.reset();
     endSignals_.reset();
@@ -132,6 +137,14 @@ TApplication::~TApplication() {
     }
     if (Application == this) {
         Application = nullptr;
+    }
+    // Qt 6.4's Wayland platform can deadlock while it is torn down: its event thread waits in
+    // libwayland for a read the main thread will never make, and the application's destructor
+    // waits for that thread for ever, leaving a process without a window. The program's own
+    // objects are all gone by now; the Qt application is kept, still reachable, and the end of
+    // the process closes the compositor's connection.
+    if (ownApp_ && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        keptToTheEnd = ownApp_.release();
     }
 }
 
