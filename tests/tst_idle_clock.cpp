@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orbit/state.h"
+#include "tests/formfixture.h"
 #include "tests/program.h"
 #include "toolkit/application.h"
 #include "toolkit/changewatch.h"
@@ -36,16 +37,8 @@ public:
     }
 };
 
-struct Fixture {
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    TApplication app{argc, argv};
-    Window* window = nullptr;
+struct Fixture : testing::FormFixture<Window> {
     Fixture() {
-        app.Initialize();
-        app.SetTitle("Test");
-        app.CreateForm(window);
         window->image->Canvas()->SetPixel(5, 5, clRed);
         TestAccess::FlushDisplay();
     }

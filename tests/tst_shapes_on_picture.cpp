@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "tests/formfixture.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -38,16 +39,8 @@ public:
     }
 };
 
-struct Fixture {
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    TApplication app{argc, argv};
-    Window* window = nullptr;
+struct Fixture : testing::FormFixture<Window> {
     Fixture() {
-        app.Initialize();
-        app.SetTitle("Test");
-        app.CreateForm(window);
         TCanvas* canvas = window->image->Canvas();
         canvas->Brush.Color = clNavy;
         canvas->Rectangle(0, 0, 60, 40);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/errorboxes.h"
+#include "tests/formfixture.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
@@ -33,18 +34,7 @@ public:
     void CreateLayout() { SetBounds(0, 0, 300, 200); }
 };
 
-struct Fixture {
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    TApplication app{argc, argv};
-    Window* window = nullptr;
-    Fixture() {
-        app.Initialize();
-        app.SetTitle("Test");
-        app.CreateForm(window);
-    }
-};
+using Fixture = testing::FormFixture<Window>;
 
 // A running clock of the fixture's window that counts its ticks.
 TTimer* CountingClock(Fixture& f, int& ticks, int interval) {
