@@ -126,11 +126,11 @@ std::string UnreachableWayland() {
 }
 #endif
 
-// Why the platform named by `spec` (a plugin name, perhaps followed by ":" and its options) cannot
-// be started; empty when it can, as far as can be told before Qt tries.
-std::string Unreachable(const std::string& spec, const std::set<std::string>& keys,
+// Why the platform named by `choice` (a plugin name, perhaps followed by ":" and its options)
+// cannot be started; empty when it can, as far as can be told before Qt tries.
+std::string Unreachable(const std::string& choice, const std::set<std::string>& keys,
                         [[maybe_unused]] void*& x11) {
-    std::string name = spec.substr(0, spec.find(':'));
+    std::string name = choice.substr(0, choice.find(':'));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (!keys.count(name)) {
@@ -159,8 +159,8 @@ std::string Unreachable(const std::string& spec, const std::set<std::string>& ke
 std::vector<std::string> Candidates() {
     const QString setting = QString::fromStdString(Env("QT_QPA_PLATFORM"));
     std::vector<std::string> candidates;
-    for (const QString& spec : setting.split(';', Qt::SkipEmptyParts)) {
-        candidates.push_back(spec.toStdString());
+    for (const QString& choice : setting.split(';', Qt::SkipEmptyParts)) {
+        candidates.push_back(choice.toStdString());
     }
 #ifdef VOSTRELLE_HAVE_XCB
     if (setting.isEmpty()) {
@@ -219,8 +219,8 @@ std::string PlatformCheck::Unreachable() {
     }
     const std::set<std::string> keys = PlatformKeys();
     std::string why;
-    for (const std::string& spec : candidates) {
-        const std::string reason = toolkit::Unreachable(spec, keys, x11_);
+    for (const std::string& choice : candidates) {
+        const std::string reason = toolkit::Unreachable(choice, keys, x11_);
         if (reason.empty()) {
             return {};
         }
