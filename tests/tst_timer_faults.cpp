@@ -67,6 +67,8 @@ private:
     void makeTimer();
     // Waits for `more` ticks beyond those counted so far.
     bool ticksGoOn(int more = 5);
+    // Switched off, the clock stays silent; switched on again, it ticks.
+    void offAndOnAgain();
 
     std::unique_ptr<toolkit::TTimer> timer_;
     int fd_ = -1;
@@ -98,18 +100,22 @@ bool TestTimerFaults::ticksGoOn(int more) {
     return QTest::qWaitFor([&] { return ticks_ >= target; }, 5000);
 }
 
-void TestTimerFaults::readErrorWhileTickingFallsBack() {
-    timer_->SetEnabled(true);
-    QVERIFY(ticksGoOn());
-    QVERIFY(Replace(fd_, Unreadable()));
-    QVERIFY2(ticksGoOn(), "the clock stopped when its timerfd could not be read");
-    // The clock is still the user's to switch off and on.
+void TestTimerFaults::offAndOnAgain() {
     timer_->SetEnabled(false);
     const int stopped = ticks_;
     QTest::qWait(50);
     QCOMPARE(ticks_, stopped);
     timer_->SetEnabled(true);
     QVERIFY(ticksGoOn());
+}
+
+void TestTimerFaults::readErrorWhileTickingFallsBack() {
+    timer_->SetEnabled(true);
+    QVERIFY(ticksGoOn());
+    QVERIFY(Replace(fd_, Unreadable()));
+    QVERIFY2(ticksGoOn(), "the clock stopped when its timerfd could not be read");
+    // The clock is still the user's to switch off and on.
+    offAndOnAgain();
 }
 
 void TestTimerFaults::refusedStartFallsBack() {
@@ -122,12 +128,7 @@ void TestTimerFaults::refusedStopFallsBackStopped() {
     timer_->SetEnabled(true);
     QVERIFY(ticksGoOn());
     QVERIFY(Replace(fd_, NotATimer()));
-    timer_->SetEnabled(false);
-    const int stopped = ticks_;
-    QTest::qWait(50);
-    QCOMPARE(ticks_, stopped);
-    timer_->SetEnabled(true);
-    QVERIFY(ticksGoOn());
+    offAndOnAgain();
 }
 
 QTEST_MAIN(TestTimerFaults)

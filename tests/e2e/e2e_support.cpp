@@ -337,29 +337,13 @@ void Session::Start() {
     QVERIFY2(program_.waitForStarted(launch_.startTimeout), qPrintable(program_.errorString()));
 
     // Its one visible top-level window, found by the program's process id and the title.
-    const QString pid = QString::number(program_.processId());
-    QString found;
-    const QDeadlineTimer deadline(launch_.startTimeout);
-    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
-           !deadline.hasExpired() && program_.state() == QProcess::Running) {
-        QTest::qWait(kPollInterval);
-    }
+    const QString found = findWindows(launch_.startTimeout);
     const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
     window_ = windows.front().toUInt();
 
     // Where its client area lies on the screen, and its size.
-    QString geometry;
-    QVERIFY(xdotool({"getwindowgeometry", "--shell", QString::number(window_)}, &geometry));
-    QMap<QString, int> g;
-    for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList kv = line.split('=');
-        if (kv.size() == 2) {
-            g[kv[0]] = kv[1].toInt();
-        }
-    }
-    origin_ = QPoint(g.value("X"), g.value("Y"));
-    size_ = QSize(g.value("WIDTH"), g.value("HEIGHT"));
+    QVERIFY(readGeometry());
     if (launch_.hiddenCaption) {
         QCOMPARE(size_.width(), kWindowSize.width());
         QVERIFY2(size_.height() < kWindowSize.height() &&
@@ -515,6 +499,34 @@ QString Session::flyToCrash(QImage* last) {
     clickRadio(1);
     click(InPanel(kComStart).center());
     return waitForCrash(flight_, 1, kBlack, last);
+}
+
+QString Session::findWindows(int timeout) {
+    const QString pid = QString::number(program_.processId());
+    QString found;
+    const QDeadlineTimer deadline(timeout);
+    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
+           !deadline.hasExpired() && program_.state() == QProcess::Running) {
+        QTest::qWait(kPollInterval);
+    }
+    return found;
+}
+
+bool Session::readGeometry() {
+    QString geometry;
+    if (!xdotool({"getwindowgeometry", "--shell", QString::number(window_)}, &geometry)) {
+        return false;
+    }
+    QMap<QString, int> g;
+    for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList kv = line.split('=');
+        if (kv.size() == 2) {
+            g[kv[0]] = kv[1].toInt();
+        }
+    }
+    origin_ = QPoint(g.value("X"), g.value("Y"));
+    size_ = QSize(g.value("WIDTH"), g.value("HEIGHT"));
+    return true;
 }
 
 }  // namespace e2e

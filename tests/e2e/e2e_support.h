@@ -200,6 +200,11 @@ protected:
     void stopProgram();
     // Runs xdotool with `args`; false if it failed or did not end in time.
     bool xdotool(const QStringList& args, QString* output = nullptr);
+    // The program's visible top-level windows titled "Vostrelle", looked for until there is one,
+    // the program has ended or `timeout` ms have passed; what xdotool found, one id a line.
+    QString findWindows(int timeout);
+    // Reads where window_'s client area lies on the screen, and its size, into origin_ and size_.
+    bool readGeometry();
     // Moves the pointer to `at` (window coordinates) and clicks the left button there.
     void click(const QPoint& at);
     // Types `keys` (xdotool key names, such as "Return" or "shift+Tab") into the window, which

@@ -303,6 +303,8 @@ private:
     // Starts the program under the window manager with `extra` in its environment, and waits
     // for the window to be framed and painted. The client area's origin then is `origin_`.
     void startFramed(const QProcessEnvironment& extra = {});
+    // Starts the program as a client of `weston`.
+    void startOn(const Weston& weston);
     // Waits for the window's placement to satisfy `check`, then watches that it keeps it.
     QString waitForPlacement(const std::function<QString(const Placement&)>& check);
     // Drags the title bar by `by`, as a person does with the mouse.
@@ -345,6 +347,13 @@ void TestE2EDesktop::cleanupTestCase() {
 
 void TestE2EDesktop::cleanup() {
     stopProgram();
+}
+
+void TestE2EDesktop::startOn(const Weston& weston) {
+    program_.setProcessEnvironment(weston.ClientEnvironment());
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(VOSTRELLE_PROGRAM, {});
+    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
 }
 
 void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
@@ -592,10 +601,10 @@ void TestE2EDesktop::textsAreTheSamePixelsWhateverFontsTheMachineHas() {
 void TestE2EDesktop::waylandHeadlessShowsTheWindowAtItsOuterSize() {
     Weston weston;
     QVERIFY2(weston.Start("headless"), qPrintable("weston did not start: " + weston.Log()));
-    program_.setProcessEnvironment(weston.ClientEnvironment());
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(VOSTRELLE_PROGRAM, {});
-    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+    startOn(weston);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     QRect outer, view;
     const QDeadlineTimer deadline(kStartTimeout);
@@ -637,10 +646,10 @@ void TestE2EDesktop::waylandFlightAndCloseBox() {
     QVERIFY2(windows.size() == 1, qPrintable("weston's windows: " + found + "\n" + weston.Log()));
     const QRect output = PlacementOf(windows.front().toUInt()).client;
 
-    program_.setProcessEnvironment(weston.ClientEnvironment());
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(VOSTRELLE_PROGRAM, {});
-    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
+    startOn(weston);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // The window found on the screen by its orbit view, whose navy inside starts at (9, 9) of
     // the client area.

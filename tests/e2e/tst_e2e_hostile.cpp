@@ -193,30 +193,15 @@ void TestE2EHostile::launch(const QProcessEnvironment& env, const QStringList& a
 
 void TestE2EHostile::waitForWindow(QSize* size) {
     QVERIFY(xdotool({"mousemove", "0", "0"}));
-    const QString pid = QString::number(program_.processId());
-    QString found;
-    const QDeadlineTimer deadline(kSlowStart);
-    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
-           !deadline.hasExpired() && program_.state() == QProcess::Running) {
-        QTest::qWait(kPollInterval);
-    }
+    const QString found = findWindows(kSlowStart);
     errors_ += program_.readAllStandardError();
     const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(windows.size() == 1,
              qPrintable("windows found: " + found + "; the program said: " + errors_));
     window_ = windows.front().toUInt();
-    QString geometry;
-    QVERIFY(xdotool({"getwindowgeometry", "--shell", QString::number(window_)}, &geometry));
-    QMap<QString, int> g;
-    for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList kv = line.split('=');
-        if (kv.size() == 2) {
-            g[kv[0]] = kv[1].toInt();
-        }
-    }
-    origin_ = QPoint(g.value("X"), g.value("Y"));
+    QVERIFY(readGeometry());
     if (size) {
-        *size = QSize(g.value("WIDTH"), g.value("HEIGHT"));
+        *size = size_;
     }
 }
 
