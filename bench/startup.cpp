@@ -53,6 +53,13 @@ long long NowNs() {
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// The processor time the whole process (all its threads) has used so far, in ms.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // Ends the process once the first expose event of a window has been handled, which in Qt's
 // widgets includes painting the window and handing it to the display.
 class FirstPaint : public QObject {
@@ -68,7 +75,7 @@ protected:
             QTimer::singleShot(0, [this] {
                 const double ms = static_cast<double>(NowNs() - t0_) / 1e6;
                 if (std::getenv("VOSTRELLE_BENCH_PHASES")) {
-                    std::fprintf(stderr, "  painted: %.3f ms\n", ms);
+                    std::fprintf(stderr, "  painted: %.3f ms (cpu %.3f ms)\n", ms, CpuMs());
                 }
                 std::printf("%.3f\n", ms);
                 std::fflush(stdout);
@@ -177,8 +184,8 @@ int Child(const std::string& mode, char* program) {
     const bool phases = std::getenv("VOSTRELLE_BENCH_PHASES") != nullptr;
     auto phase = [&](const char* what) {
         if (phases) {
-            std::fprintf(stderr, "  %s %s: %.3f ms\n", mode.c_str(), what,
-                         static_cast<double>(NowNs() - t0) / 1e6);
+            std::fprintf(stderr, "  %s %s: %.3f ms (cpu %.3f ms)\n", mode.c_str(), what,
+                         static_cast<double>(NowNs() - t0) / 1e6, CpuMs());
         }
     };
     phase("main");

@@ -6,6 +6,7 @@
 // alone, as on a machine without the Liberation fonts.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -173,6 +174,16 @@ private slots:
         QCOMPARE(info.bold(), bold);
         QCOMPARE(info.italic(), italic);
         QCOMPARE(info.pixelSize(), height);
+    }
+
+    // Once the program is built, Qt knows the built-in fonts and none of the machine's: it neither
+    // read nor listed them. Beside them it lists only the generic names it always defines.
+    void machineFontsAreHidden() {
+        Program p;
+        QStringList families = QFontDatabase::families();
+        families.sort();
+        QCOMPARE(families, QStringList({"Liberation Sans", "Liberation Serif", "Monospace",
+                                        "Sans Serif", "Serif"}));
     }
 
     // Every caption fits inside its control: a radio button's beside its indicator and short of

@@ -145,8 +145,7 @@ void TestStartCheck::platform() {
     if (!display.isEmpty()) {
         qputenv("DISPLAY", display);
     }
-    toolkit::PlatformCheck check;
-    const QString reason = QString::fromStdString(check.Unreachable());
+    const QString reason = QString::fromStdString(toolkit::UnreachablePlatform());
     if (missing.isEmpty()) {
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
     } else {

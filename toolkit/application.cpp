@@ -88,12 +88,12 @@ void TApplication::Start(const char* program) {
     for (const std::string& warning : DropUnusableScaleSettings()) {
         Complain(warning);
     }
+    if (const std::string unnamed = UnnamedWaylandSocket(); !unnamed.empty()) {
+        Complain(unnamed);
+        return;
+    }
     {
-        PlatformCheck platform;
-        if (const std::string missing = platform.Unreachable(); !missing.empty()) {
-            Complain(missing);
-            return;
-        }
+        const StartWatch watch([this](const std::string& why) { Complain(why); });
         // Qt sees the program's name and nothing else of its command line.
         argv_[0] = program_.data();
         ownApp_ = MakeQtApplication(argc_, argv_);

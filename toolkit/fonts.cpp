@@ -1,8 +1,14 @@
 #include "toolkit/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <map>
+
+#ifdef VOSTRELLE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace toolkit {
 namespace {
@@ -26,7 +32,16 @@ QString Register(const std::string& file) {
         return known->second;
     }
     QString family;
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    const QString path = QString::fromStdString(file);
+    const QResource resource(path);
+    // A font built into the program is read where it lies, in the program's own memory, which
+    // stays for as long as the program runs; a file elsewhere is read into a copy.
+    const int id = resource.isValid() && resource.data() &&
+                           resource.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(
+                             QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                     static_cast<qsizetype>(resource.size())))
+                       : QFontDatabase::addApplicationFont(path);
     if (id >= 0) {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) {
@@ -37,9 +52,29 @@ QString Register(const std::string& file) {
     return family;
 }
 
+// From here on the font system knows the fonts registered with it and none of the machine's: it
+// reads no font configuration and lists no installed font, which on a desktop with many fonts is
+// much of the program's start-up. A font that names a face not registered is then drawn with the
+// registered font closest to it. Where Qt does not draw through fontconfig, nothing changes.
+void HideMachineFonts() {
+#ifdef VOSTRELLE_HAVE_FONTCONFIG
+    static const bool hidden = [] {
+        FcConfig* own = FcConfigCreate();
+        // The library keeps a reference of its own to the configuration it makes current.
+        const bool current = own && FcConfigSetCurrent(own);
+        if (own) {
+            FcConfigDestroy(own);
+        }
+        return current;
+    }();
+    (void)hidden;
+#endif
+}
+
 }  // namespace
 
 void RegisterFontFaces(const std::vector<TFontFace>& faces) {
+    HideMachineFonts();
     for (const TFontFace& face : faces) {
         for (const std::string& file : face.Files) {
             const QString family = Register(file);

@@ -16,8 +16,10 @@ struct TFontFace {
 };
 
 // Registers the files of each face with Qt's font database, once per process; from then on every
-// font of the layout that names the face is drawn with them. A face none of whose files can be
-// read is looked up by its name among the machine's fonts, as before.
+// font of the layout that names the face is drawn with them. The program's texts are drawn with
+// the fonts it carries alone: from the first registration on, the machine's fonts are hidden from
+// Qt (where Qt finds fonts through fontconfig), so that none of them is read or listed. A face
+// none of whose files can be read is drawn with the closest registered font.
 void RegisterFontFaces(const std::vector<TFontFace>& faces);
 
 // The family that draws the face `name`: the built-in one registered for it, or else `name`.

@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #ifdef VOSTRELLE_HAVE_XCB
 #include <xcb/xcb.h>
@@ -66,19 +69,14 @@ std::set<std::string> PlatformKeys() {
 }
 
 #ifdef VOSTRELLE_HAVE_XCB
-// Keeps the connection in `held` when it opens.
-std::string UnreachableX11(void*& held) {
+std::string UnreachableX11() {
     const std::string display = Env("DISPLAY");
     if (display.empty()) {
         return "cannot open the X display: DISPLAY is not set";
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const int error = xcb_connection_has_error(connection);
-    if (error || held) {
-        xcb_disconnect(connection);
-    } else {
-        held = connection;
-    }
+    xcb_disconnect(connection);
     switch (error) {
         case 0:
             return {};
@@ -94,10 +92,8 @@ std::string UnreachableX11(void*& held) {
 #endif
 
 #ifdef __linux__
-std::string UnreachableWayland() {
-    if (!Env("WAYLAND_SOCKET").empty()) {
-        return {};  // the compositor handed over a connected socket
-    }
+// Where the Wayland display's socket is; empty, with the reason in `why`, when that cannot be told.
+std::string WaylandSocket(std::string& why) {
     std::string socket = Env("WAYLAND_DISPLAY");
     if (socket.empty()) {
         socket = "wayland-0";
@@ -105,10 +101,23 @@ std::string UnreachableWayland() {
     if (socket.front() != '/') {
         const std::string runtime = Env("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
-            return "cannot reach the Wayland display " + Quoted(socket) +
-                   ": XDG_RUNTIME_DIR is not set";
+            why = "cannot reach the Wayland display " + Quoted(socket) +
+                  ": XDG_RUNTIME_DIR is not set";
+            return {};
         }
         socket = runtime + "/" + socket;
+    }
+    return socket;
+}
+
+std::string UnreachableWayland() {
+    if (!Env("WAYLAND_SOCKET").empty()) {
+        return {};  // the compositor handed over a connected socket
+    }
+    std::string why;
+    const std::string socket = WaylandSocket(why);
+    if (socket.empty()) {
+        return why;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -126,13 +135,19 @@ std::string UnreachableWayland() {
 }
 #endif
 
-// Why the platform named by `choice` (a plugin name, perhaps followed by ":" and its options)
-// cannot be started; empty when it can, as far as can be told before Qt tries.
-std::string Unreachable(const std::string& choice, const std::set<std::string>& keys,
-                        [[maybe_unused]] void*& x11) {
+// The plugin that `choice` names (a plugin name, perhaps followed by ":" and its options), in
+// lower case as Qt compares them.
+std::string PluginName(const std::string& choice) {
     std::string name = choice.substr(0, choice.find(':'));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+// Why the platform named by `choice` cannot be started; empty when it can, as far as can be told
+// from outside Qt.
+std::string Unreachable(const std::string& choice, const std::set<std::string>& keys) {
+    const std::string name = PluginName(choice);
     if (!keys.count(name)) {
         std::string known;
         for (const std::string& key : keys) {
@@ -143,7 +158,7 @@ std::string Unreachable(const std::string& choice, const std::set<std::string>& 
     }
 #ifdef VOSTRELLE_HAVE_XCB
     if (name == "xcb") {
-        return UnreachableX11(x11);
+        return UnreachableX11();
     }
 #endif
 #ifdef __linux__
@@ -204,15 +219,7 @@ bool UsableFontDpi(const std::string& text) {
 
 }  // namespace
 
-PlatformCheck::~PlatformCheck() {
-#ifdef VOSTRELLE_HAVE_XCB
-    if (x11_) {
-        xcb_disconnect(static_cast<xcb_connection_t*>(x11_));
-    }
-#endif
-}
-
-std::string PlatformCheck::Unreachable() {
+std::string UnreachablePlatform() {
     const std::vector<std::string> candidates = Candidates();
     if (candidates.empty()) {
         return {};  // Qt's default on this system, which needs no display of its own
@@ -220,13 +227,93 @@ std::string PlatformCheck::Unreachable() {
     const std::set<std::string> keys = PlatformKeys();
     std::string why;
     for (const std::string& choice : candidates) {
-        const std::string reason = toolkit::Unreachable(choice, keys, x11_);
+        const std::string reason = Unreachable(choice, keys);
         if (reason.empty()) {
             return {};
         }
         why += (why.empty() ? "" : "; ") + reason;
     }
     return why;
+}
+
+std::string UnnamedWaylandSocket() {
+    std::string why;
+#ifdef __linux__
+    for (const std::string& choice : Candidates()) {
+        std::string reason;
+        if (PluginName(choice).rfind("wayland", 0) != 0 || !Env("WAYLAND_SOCKET").empty() ||
+            !WaylandSocket(reason).empty()) {
+            return {};
+        }
+        why += (why.empty() ? "" : "; ") + reason;
+    }
+#endif
+    return why;
+}
+
+// One message Qt gave while it started, with copies of the context's texts (a null text stays
+// null: Qt leaves out the category of a message that has none).
+struct StartWatch::Said {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+
+    static const char* Text(const QByteArray& t) { return t.isNull() ? nullptr : t.constData(); }
+
+    template <typename Output>
+    void PassOn(Output output) const {
+        const QMessageLogContext context(Text(file), line, Text(function), Text(category));
+        output(type, context, text);
+    }
+};
+
+namespace {
+StartWatch* watching = nullptr;
+}  // namespace
+
+StartWatch::StartWatch(std::function<void(const std::string&)> complain)
+    : complain_(std::move(complain)) {
+    watching = this;
+    previous_ = qInstallMessageHandler(&StartWatch::Hold);
+}
+
+StartWatch::~StartWatch() {
+    qInstallMessageHandler(previous_);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    watching = nullptr;
+    for (const Said& said : said_) {
+        said.PassOn(qt_message_output);
+    }
+}
+
+void StartWatch::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    StartWatch& watch = *watching;
+    // Qt's threads may speak while it starts, as well as the thread that starts it.
+    const std::lock_guard<std::mutex> lock(watch.mutex_);
+    // Where the environment makes Qt end on a warning or a critical message, it goes out at once.
+    const bool endsHere =
+        (type == QtWarningMsg && qEnvironmentVariableIntValue("QT_FATAL_WARNINGS") != 0) ||
+        (type == QtCriticalMsg && qEnvironmentVariableIntValue("QT_FATAL_CRITICALS") != 0);
+    if (type != QtFatalMsg && !endsHere) {
+        watch.said_.push_back({type, QByteArray(context.file), QByteArray(context.function),
+                               QByteArray(context.category), context.line, text});
+        return;
+    }
+    qInstallMessageHandler(watch.previous_);
+    const std::string why = type == QtFatalMsg ? UnreachablePlatform() : std::string();
+    if (why.empty()) {
+        // Not a window system that is missing, as far as can be told: Qt's own words.
+        for (const Said& said : watch.said_) {
+            said.PassOn(watch.previous_);
+        }
+        watch.said_.clear();
+        watch.previous_(type, context, text);  // Qt ends the process once this returns
+        return;
+    }
+    watch.complain_(why);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 std::vector<std::string> DropUnusableScaleSettings() {

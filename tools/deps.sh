@@ -7,6 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libxcb1-dev  # the toolkit opens the X display itself before Qt does, to say clearly when it cannot
+    libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
 )
 if [[ "${1:-}" == "--bench" ]]; then
     # The benchmarks run the window in a private X server (unmapping it through xcb) and in a

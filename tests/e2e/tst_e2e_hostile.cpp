@@ -286,7 +286,7 @@ void TestE2EHostile::unreachableWindowSystem() {
 }
 
 // A session that names a Wayland display the machine does not have still runs on X11, as Qt
-// itself falls back to it.
+// itself falls back to it; what Qt said of the display it could not reach is still told.
 void TestE2EHostile::waylandMissingFallsBackToX11() {
     QProcessEnvironment env = userEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -300,6 +300,7 @@ void TestE2EHostile::waylandMissingFallsBackToX11() {
     QVERIFY(waitForEnd());
     QCOMPARE(program_.exitCode(), 0);
     QVERIFY2(OwnLines(errors_).isEmpty(), errors_.constData());
+    QVERIFY2(errors_.contains("Failed to create wl_display"), errors_.constData());
 }
 
 // The program reads no argument: Qt's own options neither size, place, restyle nor retitle the
