@@ -25,33 +25,39 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Before it paints over an area it sent the X server through shared memory, Qt's X11 backing
-// store waits for the server to be done with it: a round trip in nearly every frame that makes
-// the clock late. The window's repaints are a few small rectangles, which go cheaper through the
-// connection itself. Qt reads the setting once, when it connects to the display; it is taken back
-// from the environment straight after, so that nothing the program starts inherits it.
-class NoSharedMemoryWhileConnecting {
+// A setting of the environment that Qt reads once, as it starts: given for that time alone, then
+// taken back to what it was, so that nothing the program starts inherits it.
+class WhileQtStarts {
 public:
-    NoSharedMemoryWhileConnecting() : ours_(!qEnvironmentVariableIsSet(kName)) {
-        if (ours_) {
-            qputenv(kName, "1");
+    WhileQtStarts(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), was_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~WhileQtStarts() {
+        if (had_) {
+            qputenv(name_, was_);
+        } else {
+            qunsetenv(name_);
         }
     }
-    ~NoSharedMemoryWhileConnecting() {
-        if (ours_) {
-            qunsetenv(kName);
-        }
-    }
-    NoSharedMemoryWhileConnecting(const NoSharedMemoryWhileConnecting&) = delete;
-    NoSharedMemoryWhileConnecting& operator=(const NoSharedMemoryWhileConnecting&) = delete;
+    WhileQtStarts(const WhileQtStarts&) = delete;
+    WhileQtStarts& operator=(const WhileQtStarts&) = delete;
 
 private:
-    static constexpr char kName[] = "QT_XCB_NO_MITSHM";
-    bool ours_;
+    const char* name_;
+    bool had_;
+    QByteArray was_;
 };
 
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
-    const NoSharedMemoryWhileConnecting setting;
+    // Before it paints over an area it sent the X server through shared memory, Qt's X11 backing
+    // store waits for the server to be done with it: a round trip in nearly every frame that
+    // makes the clock late. The window's repaints are a few small rectangles, which go cheaper
+    // through the connection itself.
+    const WhileQtStarts noSharedMemory("QT_XCB_NO_MITSHM", "1");
+    // No control of the program takes text, so an input method would have nothing to do: none
+    // is loaded or connected to, and keys come straight from the window system.
+    const WhileQtStarts noInputMethod("QT_IM_MODULE", "none");
     return std::make_unique<QApplication>(argc, argv);
 }
 

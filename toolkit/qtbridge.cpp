@@ -33,9 +33,11 @@ QFont ToQFont(const TFont& font) {
     f.setItalic(font.Italic);
     // The glyphs are rendered the same way whatever the desktop's font settings say: greyscale
     // antialiasing, and hinting along the vertical only (what fontconfig's "slight" gives), so
-    // that the built-in fonts give the same pixels on every machine.
+    // that the built-in fonts give the same pixels on every machine. The captions are plain
+    // Latin text, set glyph by glyph without the font's ligatures: no shaping engine is needed.
     f.setHintingPreference(QFont::PreferVerticalHinting);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias |
+                                            QFont::PreferNoShaping));
     return f;
 }
 
