@@ -7,12 +7,12 @@
 #
 # seconds: length of each measuring window (10 by default). build-dir: a build folder to use, made
 # with the release preset (tests left out) if it does not exist yet; by default the release
-# preset's own folder. STARTUP_RUNS sets how many times each start-up is measured (30).
+# preset's own folder. STARTUP_RUNS sets how many times each start-up is measured (100).
 set -euo pipefail
 
 seconds=${1:-10}
 build=${2:-}
-startup_runs=${STARTUP_RUNS:-30}
+startup_runs=${STARTUP_RUNS:-100}
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh" --bench
 
@@ -104,7 +104,12 @@ done
 run_beside flying c2_window "$xpid" taskset -c 0,1
 stop_started
 
-echo "== Start-up to the painted scene, $startup_runs runs each, interleaved"
-run "$bin/vostrelle_bench_startup" "$startup_runs"
+# The start-ups run with the X server on one core, the last this script may use: the server and
+# the starting program take turns there and no run waits for another core to wake up, so that
+# the fastest runs of the three programs are far less scattered than across cores.
+core=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' | tail -n 1 | sed 's/.*-//')
+echo "== Start-up to the painted scene, $startup_runs runs each, interleaved, on core $core"
+taskset -pc "$core" "$xpid" >/dev/null
+run taskset -c "$core" "$bin/vostrelle_bench_startup" "$startup_runs"
 
 awk -f "$root/bench/table.awk" "$results"
