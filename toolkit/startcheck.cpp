@@ -269,18 +269,22 @@ struct StartWatch::Said {
 };
 
 namespace {
+// Qt's threads may speak while it starts, as well as the thread that starts it, and a message
+// may reach the watch's handler just as the watch ends.
+std::mutex watchMutex;
 StartWatch* watching = nullptr;
 }  // namespace
 
 StartWatch::StartWatch(std::function<void(const std::string&)> complain)
     : complain_(std::move(complain)) {
+    const std::lock_guard<std::mutex> lock(watchMutex);
     watching = this;
     previous_ = qInstallMessageHandler(&StartWatch::Hold);
 }
 
 StartWatch::~StartWatch() {
+    const std::lock_guard<std::mutex> lock(watchMutex);
     qInstallMessageHandler(previous_);
-    const std::lock_guard<std::mutex> lock(mutex_);
     watching = nullptr;
     for (const Said& said : said_) {
         said.PassOn(qt_message_output);
@@ -288,9 +292,13 @@ StartWatch::~StartWatch() {
 }
 
 void StartWatch::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock<std::mutex> lock(watchMutex);
+    if (!watching) {
+        lock.unlock();
+        qt_message_output(type, context, text);  // through the handler the watch gave back
+        return;
+    }
     StartWatch& watch = *watching;
-    // Qt's threads may speak while it starts, as well as the thread that starts it.
-    const std::lock_guard<std::mutex> lock(watch.mutex_);
     // Where the environment makes Qt end on a warning or a critical message, it goes out at once.
     const bool endsHere =
         (type == QtWarningMsg && qEnvironmentVariableIntValue("QT_FATAL_WARNINGS") != 0) ||

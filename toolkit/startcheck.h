@@ -5,7 +5,6 @@
 
 #include <QtGlobal>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,6 @@ private:
 
     std::function<void(const std::string&)> complain_;
     QtMessageHandler previous_;
-    std::mutex mutex_;
     std::vector<Said> said_;
 };
 
