@@ -179,6 +179,9 @@ private slots:
     // Once the program is built, Qt knows the built-in fonts and none of the machine's: it neither
     // read nor listed them. Beside them it lists only the generic names it always defines.
     void machineFontsAreHidden() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt for Windows finds fonts without fontconfig, which is what hides the machine's");
+#endif
         Program p;
         QStringList families = QFontDatabase::families();
         families.sort();
