@@ -454,13 +454,17 @@ void TestE2EHostile::connectionClosedByTheServerEndsTheProgram() {
 // and the user's kept; no descriptor of the program's own; no signal blocked or ignored that the
 // user had not.
 void TestE2EHostile::browserStartsWithTheUsersEnvironment_data() {
-    QTest::addColumn<QString>("userMitShm");  // the user's own QT_XCB_NO_MITSHM, if any
-    QTest::newRow("no setting of the user's") << QString();
-    QTest::newRow("the user's own setting") << QString("1");
+    // The user's own QT_XCB_NO_MITSHM and QT_IM_MODULE, if any: the program gives Qt its own while
+    // Qt starts.
+    QTest::addColumn<QString>("userMitShm");
+    QTest::addColumn<QString>("userInputMethod");
+    QTest::newRow("no setting of the user's") << QString() << QString();
+    QTest::newRow("the user's own settings") << QString("1") << QString("ibus");
 }
 
 void TestE2EHostile::browserStartsWithTheUsersEnvironment() {
     QFETCH(QString, userMitShm);
+    QFETCH(QString, userInputMethod);
 
     // A stand-in for the desktop's opener, first in PATH: it writes down what it was given.
     const QString bin = scratch_.filePath("bin");
@@ -491,6 +495,10 @@ void TestE2EHostile::browserStartsWithTheUsersEnvironment() {
     env.remove("QT_XCB_NO_MITSHM");
     if (!userMitShm.isEmpty()) {
         env.insert("QT_XCB_NO_MITSHM", userMitShm);
+    }
+    env.remove("QT_IM_MODULE");
+    if (!userInputMethod.isEmpty()) {
+        env.insert("QT_IM_MODULE", userInputMethod);
     }
     launch(env);
     waitForWindow();
@@ -526,6 +534,10 @@ void TestE2EHostile::browserStartsWithTheUsersEnvironment() {
     QVERIFY(lines.contains("QT_QPA_PLATFORM=xcb"));
     const QStringList mitShm = lines.filter(QRegularExpression("^QT_XCB_NO_MITSHM="));
     QCOMPARE(mitShm, userMitShm.isEmpty() ? QStringList() : QStringList{"QT_XCB_NO_MITSHM=1"});
+    const QStringList inputMethod = lines.filter(QRegularExpression("^QT_IM_MODULE="));
+    QCOMPARE(inputMethod, userInputMethod.isEmpty()
+                              ? QStringList()
+                              : QStringList{"QT_IM_MODULE=" + userInputMethod});
 
     QVERIFY2(lines.contains("SigBlk:\t0000000000000000"),
              qPrintable(lines.filter("Sig").join(' ')));
