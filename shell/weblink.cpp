@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/shellexec.h"
 #include "shell/unit2.h"
-#include "toolkit/shellexec.h"
 
 namespace Unit2 {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/startcheck.h"
+#include "platform/startcheck.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/endsignals.h"
+#include "platform/startcheck.h"
+#include "platform/windowgone.h"
 #include "toolkit/accessible.h"
 #include "toolkit/dib.h"
 #include "toolkit/display.h"
-#include "toolkit/endsignals.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/startcheck.h"
 #include "toolkit/timer.h"
-#include "toolkit/windowgone.h"
 
 namespace toolkit {
 

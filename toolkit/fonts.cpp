@@ -6,9 +6,7 @@
 #include <QStringList>
 #include <map>
 
-#ifdef VOSTRELLE_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
+#include "platform/machinefonts.h"
 
 namespace toolkit {
 namespace {
@@ -50,25 +48,6 @@ QString Register(const std::string& file) {
     }
     files.emplace(file, family);
     return family;
-}
-
-// From here on the font system knows the fonts registered with it and none of the machine's: it
-// reads no font configuration and lists no installed font, which on a desktop with many fonts is
-// much of the program's start-up. A font that names a face not registered is then drawn with the
-// registered font closest to it. Where Qt does not draw through fontconfig, nothing changes.
-void HideMachineFonts() {
-#ifdef VOSTRELLE_HAVE_FONTCONFIG
-    static const bool hidden = [] {
-        FcConfig* own = FcConfigCreate();
-        // The library keeps a reference of its own to the configuration it makes current.
-        const bool current = own && FcConfigSetCurrent(own);
-        if (own) {
-            FcConfigDestroy(own);
-        }
-        return current;
-    }();
-    (void)hidden;
-#endif
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/frameextents.h"
 #include "toolkit/application.h"
 #include "toolkit/display.h"
-#include "toolkit/frameextents.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {

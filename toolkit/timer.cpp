@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/timersource.h"
 #include "toolkit/application.h"
 #include "toolkit/changewatch.h"
-#include "toolkit/timersource.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/shellexec.h"
+#include "platform/shellexec.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "toolkit/timersource.h"
+#include "platform/timersource.h"
 
 namespace toolkit {
 

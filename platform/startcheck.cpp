@@ -1,4 +1,4 @@
-#include "toolkit/startcheck.h"
+#include "platform/startcheck.h"
 
 #include <QCoreApplication>
 #include <QDir>

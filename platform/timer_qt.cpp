@@ -1,6 +1,6 @@
 #include <QTimer>
 
-#include "toolkit/timersource.h"
+#include "platform/timersource.h"
 
 namespace toolkit {
 namespace {

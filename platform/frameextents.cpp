@@ -1,4 +1,4 @@
-#include "toolkit/frameextents.h"
+#include "platform/frameextents.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

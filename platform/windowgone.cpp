@@ -1,4 +1,4 @@
-#include "toolkit/windowgone.h"
+#include "platform/windowgone.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "toolkit/endsignals.h"
+#include "platform/endsignals.h"
 
 #include <QObject>
 

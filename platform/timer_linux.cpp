@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "toolkit/timersource.h"
+#include "platform/timersource.h"
 
 namespace toolkit {
 namespace {
