@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "orbit/state.h"
+#include "tests/accessibletree.h"
 #include "tests/program.h"
 #include "tests/qtwarnings.h"
 #include "toolkit/exception.h"
@@ -100,30 +101,10 @@ private slots:
         p.show();
         QStringList lines;
         Walk(Of(&p.form()), 0, lines);
-        const QStringList expected = {
-            "Window Vostrelle",
-            "  Pane Commandes",
-            "    Button Poussée vers le haut",
-            "    Button Poussée vers le bas",
-            "    Button Poussée vers la gauche",
-            "    Button Poussée vers la droite",
-            "    Button Start",
-            "    Grouping Choix du satellite",
-            "      RadioButton Sat 1",
-            "      RadioButton Sat2",
-            "      RadioButton sat3",
-            "    Button Efface orbites",
-            "    Button Réinitialisation",
-            "    ProgressBar Carburant du satellite 1",
-            "    ProgressBar Carburant du satellite 2",
-            "    ProgressBar Carburant du satellite 3",
-            "    Graphic Couleur du satellite 1 : jaune",
-            "    Graphic Couleur du satellite 2 : vert",
-            "    Graphic Couleur du satellite 3 : rouge",
-            "    StaticText No Sat",
-            "  Graphic Vue des orbites",
-            "  Link Site web de Vostrelle",
-        };
+        QStringList expected;
+        for (const testing::AccessibleNode& node : testing::AccessibleTree()) {
+            expected << QString(node.depth * 2, ' ') + node.role + " " + node.name;
+        }
         QCOMPARE(lines, expected);
     }
 

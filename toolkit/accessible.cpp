@@ -8,19 +8,14 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/application.h"
-#include "toolkit/button.h"
 #include "toolkit/form.h"
-#include "toolkit/image.h"
-#include "toolkit/label.h"
-#include "toolkit/panel.h"
-#include "toolkit/progressbar.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/radiobutton.h"
-#include "toolkit/shape.h"
 
 namespace toolkit {
 namespace {
@@ -37,79 +32,8 @@ TControl* ControlOf(const QObject* object) {
     return found == controls.end() ? nullptr : found->second;
 }
 
-// What a control is to a screen reader. Worked out at each question rather than once, since an
-// interface may be asked for while its control is still being built.
-enum class Kind { Form, Panel, Button, Radio, Label, Gauge, Picture, Link, Decoration };
-
-Kind KindOf(const TControl* c) {
-    switch (c->AccessibleRole()) {
-        case TAccessibleRole::Decoration:
-            return Kind::Decoration;
-        case TAccessibleRole::Link:
-            return Kind::Link;
-        case TAccessibleRole::Automatic:
-            break;
-    }
-    if (dynamic_cast<const TForm*>(c)) {
-        return Kind::Form;
-    }
-    if (dynamic_cast<const TButton*>(c)) {
-        return Kind::Button;
-    }
-    if (dynamic_cast<const TRadioButton*>(c)) {
-        return Kind::Radio;
-    }
-    if (dynamic_cast<const TLabel*>(c)) {
-        return Kind::Label;
-    }
-    if (dynamic_cast<const TProgressBar*>(c)) {
-        return Kind::Gauge;
-    }
-    // A shape shows no text: without a name it says nothing a reader could use.
-    if (dynamic_cast<const TShape*>(c)) {
-        return c->AccessibleName().empty() ? Kind::Decoration : Kind::Picture;
-    }
-    if (dynamic_cast<const TImage*>(c)) {
-        return Kind::Picture;
-    }
-    return Kind::Panel;
-}
-
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// The text a control shows, which names it when it has no name of its own.
-QString CaptionOf(const TControl* c) {
-    if (const auto* form = dynamic_cast<const TForm*>(c)) {
-        return Text(form->Caption());
-    }
-    if (const auto* button = dynamic_cast<const TButton*>(c)) {
-        return Text(button->Caption());
-    }
-    if (const auto* radio = dynamic_cast<const TRadioButton*>(c)) {
-        return Text(radio->Caption());
-    }
-    if (const auto* label = dynamic_cast<const TLabel*>(c)) {
-        return Text(label->Caption());
-    }
-    return {};
-}
-
-TForm* FormOf(TControl* c) {
-    while (c->Parent()) {
-        c = c->Parent();
-    }
-    return dynamic_cast<TForm*>(c);
-}
-
-bool ShownWithParents(const TControl* c) {
-    for (; c; c = c->Parent()) {
-        if (!c->Visible()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Whether the mouse or the keyboard could act on the control now: it and its window are shown, no
@@ -119,33 +43,24 @@ bool Reachable(TControl* c) {
         return false;
     }
     const QWidget* widget = WidgetOf(*c);
-    return ShownWithParents(c) && widget->isEnabled() && widget->window()->isVisible();
+    return c->ShownWithParents() && widget->isEnabled() && widget->window()->isVisible();
 }
 
-// Whether Tab could stop at the control now.
-bool IsTabStop(const TControl* c) {
-    const auto* w = dynamic_cast<const TWinControl*>(c);
-    return w && w->TabStop() && ShownWithParents(c);
+// The control as Tab could stop at it now, if it could.
+TWinControl* TabStopOf(TControl* c) {
+    TWinControl* w = c->AsWinControl();
+    return w && w->TabStop() && c->ShownWithParents() ? w : nullptr;
 }
 
-// The windowed children in tab order (creation order among equals).
-std::vector<TControl*> InTabOrder(const TWinControl* parent) {
-    std::vector<TWinControl*> windowed;
-    for (TControl* c : parent->Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(c)) {
-            windowed.push_back(w);
-        }
-    }
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    return {windowed.begin(), windowed.end()};
+bool IsRadio(const TControl* c) {
+    return c->AccessibleKind() == TAccessibleKind::RadioButton;
 }
 
-std::vector<TRadioButton*> RadiosOf(const TWinControl* parent) {
-    std::vector<TRadioButton*> radios;
-    for (TControl* c : InTabOrder(parent)) {
-        if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
-            radios.push_back(radio);
+std::vector<TControl*> RadiosOf(const TWinControl* parent) {
+    std::vector<TControl*> radios;
+    for (TControl* c : parent->InTabOrder()) {
+        if (IsRadio(c)) {
+            radios.push_back(c);
         }
     }
     return radios;
@@ -163,18 +78,18 @@ QAccessibleInterface* GroupOf(TWinControl* parent);
 std::vector<QAccessibleInterface*> ChildrenOf(TWinControl* parent) {
     std::vector<QAccessibleInterface*> children;
     bool grouped = false;
-    for (TControl* c : InTabOrder(parent)) {
-        if (dynamic_cast<TRadioButton*>(c)) {
+    for (TControl* c : parent->InTabOrder()) {
+        if (IsRadio(c)) {
             if (!grouped) {
                 children.push_back(GroupOf(parent));
                 grouped = true;
             }
-        } else if (KindOf(c) != Kind::Decoration) {
+        } else if (c->AccessibleKind() != TAccessibleKind::None) {
             children.push_back(InterfaceOf(c));
         }
     }
     for (TControl* c : parent->Controls()) {
-        if (!dynamic_cast<TWinControl*>(c) && KindOf(c) != Kind::Decoration) {
+        if (!c->AsWinControl() && c->AccessibleKind() != TAccessibleKind::None) {
             children.push_back(InterfaceOf(c));
         }
     }
@@ -232,7 +147,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !isValid() || !ShownWithParents(parent_);
+        s.invisible = !isValid() || !parent_->ShownWithParents();
         return s;
     }
 
@@ -240,7 +155,7 @@ private:
     std::vector<QAccessibleInterface*> Radios() const {
         std::vector<QAccessibleInterface*> radios;
         if (isValid()) {
-            for (TRadioButton* radio : RadiosOf(parent_)) {
+            for (TControl* radio : RadiosOf(parent_)) {
                 radios.push_back(InterfaceOf(radio));
             }
         }
@@ -271,8 +186,35 @@ QAccessibleInterface* GroupOf(TWinControl* parent) {
     return group;
 }
 
-// Every toolkit control as a screen reader sees it. One class for all kinds: the kind is asked of
-// the control each time.
+QAccessible::Role RoleOf(TAccessibleKind kind) {
+    switch (kind) {
+        case TAccessibleKind::Window:
+            return QAccessible::Window;
+        case TAccessibleKind::Pane:
+            return QAccessible::Pane;
+        case TAccessibleKind::Button:
+            return QAccessible::PushButton;
+        case TAccessibleKind::RadioButton:
+            return QAccessible::RadioButton;
+        case TAccessibleKind::Label:
+            return QAccessible::StaticText;
+        case TAccessibleKind::Gauge:
+            return QAccessible::ProgressBar;
+        case TAccessibleKind::Picture:
+            return QAccessible::Graphic;
+        case TAccessibleKind::Link:
+            return QAccessible::Link;
+        case TAccessibleKind::None:
+            break;
+    }
+    return QAccessible::NoRole;
+}
+
+}  // namespace
+
+// Every toolkit control as a screen reader sees it. One class for all kinds: what it shows is
+// asked of the control each time, since an interface may be asked for while its control is still
+// being built.
 class ControlInterface : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleValueInterface {
@@ -283,49 +225,25 @@ public:
 
     bool isValid() const override {
         const TControl* c = control();
-        return QAccessibleWidget::isValid() && c && KindOf(c) != Kind::Decoration;
+        return QAccessibleWidget::isValid() && c && c->AccessibleKind() != TAccessibleKind::None;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         const TControl* c = control();
-        if (t == QAccessible::TextInterface && c && KindOf(c) == Kind::Label) {
-            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::TextInterface) {
+            return c && c->AccessibleText() ? static_cast<QAccessibleTextInterface*>(this)
+                                            : nullptr;
         }
-        if (t == QAccessible::ValueInterface && c && KindOf(c) == Kind::Gauge) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        if (t == QAccessible::TextInterface || t == QAccessible::ValueInterface) {
-            return nullptr;
+        if (t == QAccessible::ValueInterface) {
+            return c && c->AccessibleValue() ? static_cast<QAccessibleValueInterface*>(this)
+                                             : nullptr;
         }
         return QAccessibleWidget::interface_cast(t);
     }
 
     QAccessible::Role role() const override {
         const TControl* c = control();
-        if (!c) {
-            return QAccessible::Client;
-        }
-        switch (KindOf(c)) {
-            case Kind::Form:
-                return QAccessible::Window;
-            case Kind::Panel:
-                return QAccessible::Pane;
-            case Kind::Button:
-                return QAccessible::PushButton;
-            case Kind::Radio:
-                return QAccessible::RadioButton;
-            case Kind::Label:
-                return QAccessible::StaticText;
-            case Kind::Gauge:
-                return QAccessible::ProgressBar;
-            case Kind::Picture:
-                return QAccessible::Graphic;
-            case Kind::Link:
-                return QAccessible::Link;
-            case Kind::Decoration:
-                break;
-        }
-        return QAccessible::NoRole;
+        return c ? RoleOf(c->AccessibleKind()) : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override {
@@ -335,14 +253,13 @@ public:
         }
         switch (t) {
             case QAccessible::Name:
-                return c->AccessibleName().empty() ? CaptionOf(c) : Text(c->AccessibleName());
+                return Text(c->AccessibleShownName());
             case QAccessible::Description:
                 return Text(c->AccessibleDescription());
-            case QAccessible::Value:
-                if (const auto* gauge = dynamic_cast<const TProgressBar*>(c)) {
-                    return QString::number(gauge->Position());
-                }
-                return {};
+            case QAccessible::Value: {
+                const std::optional<TAccessibleValue> value = c->AccessibleValue();
+                return value ? QString::number(value->Position) : QString();
+            }
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -354,15 +271,12 @@ public:
         if (!c) {
             return s;
         }
-        if (const auto* radio = dynamic_cast<const TRadioButton*>(c)) {
-            s.checkable = true;
-            s.checked = radio->Checked();
-        } else if (const auto* button = dynamic_cast<const TButton*>(c)) {
-            s.defaultButton = button->Default();
-        }
-        const Kind kind = KindOf(c);
-        s.readOnly = kind == Kind::Label || kind == Kind::Gauge;
-        s.invisible = s.invisible || !ShownWithParents(c);
+        const TAccessibleState own = c->AccessibleState();
+        s.checkable = own.Checkable;
+        s.checked = own.Checked;
+        s.defaultButton = own.DefaultButton;
+        s.readOnly = own.ReadOnly;
+        s.invisible = s.invisible || !c->ShownWithParents();
         return s;
     }
 
@@ -374,7 +288,7 @@ public:
         if (!c || !c->Parent()) {
             return QAccessibleWidget::parent();
         }
-        if (dynamic_cast<TRadioButton*>(c)) {
+        if (IsRadio(c)) {
             return GroupOf(c->Parent());
         }
         return InterfaceOf(c->Parent());
@@ -396,19 +310,18 @@ public:
         return nullptr;
     }
 
-    // Actions: a button and a radio button are pressed, a link is followed, each as a click; a
-    // control that Tab stops at can also be given the focus.
+    // Actions: what the control says is pressable is pressed as a click; a control that Tab stops
+    // at can also be given the focus.
     QStringList actionNames() const override {
         QStringList names;
-        const TControl* c = control();
+        TControl* c = control();
         if (!c) {
             return names;
         }
-        const Kind kind = KindOf(c);
-        if (kind == Kind::Button || kind == Kind::Radio || kind == Kind::Link) {
+        if (c->AccessibleState().Pressable) {
             names << pressAction();
         }
-        if ((kind == Kind::Button || kind == Kind::Radio) && IsTabStop(c)) {
+        if (TabStopOf(c)) {
             names << setFocusAction();
         }
         return names;
@@ -430,25 +343,19 @@ public:
                 if (!Reachable(c)) {
                     return;
                 }
-                if (!press) {
-                    if (IsTabStop(c)) {
-                        if (TForm* form = FormOf(c)) {
-                            form->KeyboardHandling().Focus(static_cast<TWinControl*>(c));
-                        }
+                if (press) {
+                    Accessibility::Press(c);
+                } else if (TWinControl* stop = TabStopOf(c)) {
+                    if (TForm* form = c->Form()) {
+                        form->KeyboardHandling().Focus(stop);
                     }
-                } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
-                    radio->UserCheck();
-                } else if (auto* button = dynamic_cast<TButton*>(c)) {
-                    button->Press();
-                } else if (KindOf(c) == Kind::Link) {
-                    Accessibility::Click(c);
                 }
             },
             Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // A label's text, read-only.
+    // The control's text, read-only.
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -459,19 +366,19 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
-        const QString all = Caption();
+        const QString all = OwnText().first;
         startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
         endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
         return all.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Caption().size()); }
+    int characterCount() const override { return static_cast<int>(OwnText().first.size()); }
     QRect characterRect(int offset) const override {
-        const QString all = Caption();
+        const auto [all, left] = OwnText();
         if (offset < 0 || offset >= all.size()) {
             return {};
         }
         const QFontMetrics metrics(ToQFont(control()->Font()));
-        const int start = TextLeft() + metrics.horizontalAdvance(all.left(offset));
+        const int start = left + metrics.horizontalAdvance(all.left(offset));
         const int width = metrics.horizontalAdvance(all.mid(offset, 1));
         const QPoint origin = widget()->mapToGlobal(QPoint(start, 0));
         return {origin, QSize(width, metrics.height())};
@@ -491,49 +398,34 @@ public:
         return {};
     }
 
-    // A gauge's position, which only the program sets.
-    QVariant currentValue() const override {
-        const auto* gauge = dynamic_cast<const TProgressBar*>(control());
-        return gauge ? gauge->Position() : 0;
-    }
+    // The control's value, which only the program sets.
+    QVariant currentValue() const override { return OwnValue().Position; }
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override {
-        const auto* gauge = dynamic_cast<const TProgressBar*>(control());
-        return gauge ? gauge->Max() : 0;
-    }
-    QVariant minimumValue() const override {
-        const auto* gauge = dynamic_cast<const TProgressBar*>(control());
-        return gauge ? gauge->Min() : 0;
-    }
+    QVariant maximumValue() const override { return OwnValue().Max; }
+    QVariant minimumValue() const override { return OwnValue().Min; }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
     std::vector<QAccessibleInterface*> Children() const {
-        auto* parent = dynamic_cast<TWinControl*>(control());
+        TControl* c = control();
+        TWinControl* parent = c ? c->AsWinControl() : nullptr;
         return parent ? ChildrenOf(parent) : std::vector<QAccessibleInterface*>{};
     }
 
-    QString Caption() const {
-        const auto* label = dynamic_cast<const TLabel*>(control());
-        return label ? Text(label->Caption()) : QString();
+    // The text and where it starts within the control.
+    std::pair<QString, int> OwnText() const {
+        const TControl* c = control();
+        const std::optional<TAccessibleText> text = c ? c->AccessibleText() : std::nullopt;
+        return text ? std::pair{Text(text->Text), text->Left} : std::pair{QString(), 0};
     }
 
-    // Where the text starts within the label, by its alignment.
-    int TextLeft() const {
-        const auto* label = dynamic_cast<const TLabel*>(control());
-        const QFontMetrics metrics(ToQFont(label->Font()));
-        const int spare = label->Width() - metrics.horizontalAdvance(Caption());
-        switch (label->Alignment()) {
-            case TAlignment::taLeftJustify:
-                return 0;
-            case TAlignment::taCenter:
-                return spare / 2;
-            case TAlignment::taRightJustify:
-                return spare;
-        }
-        return 0;
+    TAccessibleValue OwnValue() const {
+        const TControl* c = control();
+        return c ? c->AccessibleValue().value_or(TAccessibleValue{}) : TAccessibleValue{};
     }
 };
+
+namespace {
 
 // Widgets of a form that are not controls (the scroll area that holds the layout, its viewport
 // and scroll bars): no object of the tree, and no events from them reach a screen reader.
@@ -552,7 +444,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         return new ControlInterface(widget);
     }
     QWidget* window = widget->window();
-    if (window != widget && dynamic_cast<TForm*>(ControlOf(window))) {
+    const TControl* owner = window != widget ? ControlOf(window) : nullptr;
+    if (owner && owner->AccessibleKind() == TAccessibleKind::Window) {
         return new Hidden(widget);
     }
     return nullptr;
@@ -600,8 +493,8 @@ void Accessibility::TextChanged(TControl* control, const std::string& before,
     QAccessible::updateAccessibility(&text);
 }
 
-void Accessibility::Click(TControl* control) {
-    control->Click();
+void Accessibility::Press(TControl* control) {
+    control->AccessiblePress();
 }
 
 }  // namespace toolkit

@@ -24,8 +24,10 @@ public:
     // Tells screen readers that a control's text changed.
     static void TextChanged(TControl* control, const std::string& before, const std::string& after);
 
-    // Runs a control's click as the mouse runs it.
-    static void Click(TControl* control);
+private:
+    friend class ControlInterface;  // each control's interface, which takes a screen reader's Press
+    // A screen reader's Press on a control, once the control is known to be reachable.
+    static void Press(TControl* control);
 };
 
 }  // namespace toolkit

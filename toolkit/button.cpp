@@ -24,6 +24,13 @@ void TButton::SetDefault(bool on) {
     static_cast<QPushButton*>(Widget())->setDefault(on);
 }
 
+TAccessibleState TButton::AccessibleState() const {
+    TAccessibleState state = TWinControl::AccessibleState();
+    state.Pressable = true;
+    state.DefaultButton = default_;
+    return state;
+}
+
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));

@@ -21,8 +21,13 @@ public:
     // Presses the button as the mouse or the keyboard does: its click handler runs.
     void Press() { Click(); }
 
+    TAccessibleState AccessibleState() const override;
+
 protected:
     TButton(TWinControl* parent, std::string name, QWidget* widget);
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Button; }
+    std::string AccessibleCaption() const override { return caption_; }
+    void AccessiblePress() override { Press(); }
 
 private:
     std::string caption_;

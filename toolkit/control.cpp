@@ -1,6 +1,7 @@
 #include "toolkit/control.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "toolkit/accessible.h"
 #include "toolkit/application.h"
@@ -18,11 +19,7 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     if (parent_) {
         font_ = parent_->Font();  // a control without a font of its own uses its parent's
         // The keys that reach the control are the form's to handle first.
-        const TControl* root = parent_;
-        while (root->parent_) {
-            root = root->parent_;
-        }
-        if (const auto* form = dynamic_cast<const TForm*>(root)) {
+        if (const TForm* form = Form()) {
             form->keyboard_->Watch(widget_);
         }
     }
@@ -109,6 +106,51 @@ void TControl::SetAccessibleDescription(const std::string& description) {
     widget_->setAccessibleDescription(QString::fromStdString(description));
 }
 
+TAccessibleKind TControl::AccessibleKind() const {
+    switch (accessibleRole_) {
+        case TAccessibleRole::Decoration:
+            return TAccessibleKind::None;
+        case TAccessibleRole::Link:
+            return TAccessibleKind::Link;
+        case TAccessibleRole::Automatic:
+            break;
+    }
+    return OwnAccessibleKind();
+}
+
+std::string TControl::AccessibleShownName() const {
+    return accessibleName_.empty() ? AccessibleCaption() : accessibleName_;
+}
+
+TAccessibleState TControl::AccessibleState() const {
+    TAccessibleState state;
+    state.Pressable = AccessibleKind() == TAccessibleKind::Link;
+    return state;
+}
+
+void TControl::AccessiblePress() {
+    if (AccessibleKind() == TAccessibleKind::Link) {
+        Click();
+    }
+}
+
+bool TControl::ShownWithParents() const {
+    for (const TControl* c = this; c; c = c->parent_) {
+        if (!c->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TForm* TControl::Form() const {
+    TWinControl* root = parent_;
+    while (root && root->parent_) {
+        root = root->parent_;
+    }
+    return dynamic_cast<TForm*>(root);
+}
+
 void TControl::Click() {
     TApplication::Dispatch(OnClick, this);
 }
@@ -146,6 +188,18 @@ QWidget* TWinControl::ClientWidget() const {
     return Widget();
 }
 
+std::vector<TWinControl*> TWinControl::InTabOrder() const {
+    std::vector<TWinControl*> windowed;
+    for (TControl* c : order_) {
+        if (TWinControl* w = c->AsWinControl()) {
+            windowed.push_back(w);
+        }
+    }
+    std::stable_sort(windowed.begin(), windowed.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return windowed;
+}
+
 void TWinControl::Adopt(std::unique_ptr<TControl> child) {
     order_.push_back(child.get());
     owned_.push_back(std::move(child));
@@ -156,7 +210,7 @@ TGraphicControl::TGraphicControl(TWinControl* parent, std::string name, QWidget*
     // Windowless controls lie beneath every windowed control of the same parent, whatever the
     // order in which they were made.
     for (TControl* sibling : parent->Controls()) {
-        if (dynamic_cast<TWinControl*>(sibling)) {
+        if (sibling->AsWinControl()) {
             widget->stackUnder(WidgetOf(*sibling));
             break;
         }

@@ -4,6 +4,7 @@
 // handlers can move and show controls as often as they like at the cost of a few stores.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class QWidget;
 
 namespace toolkit {
 
+class TForm;
 class TWinControl;
 
 // What a screen reader is told a control is, where its kind alone does not say.
@@ -20,6 +22,42 @@ enum class TAccessibleRole {
     Automatic,   // as its kind says: a button, a radio button, a gauge, a picture...
     Link,        // a picture that stands for a link: its one action is its click
     Decoration,  // left out of what screen readers see
+};
+
+// The kind of object a screen reader is shown for a control.
+enum class TAccessibleKind {
+    None,  // decoration: left out
+    Window,
+    Pane,
+    Button,
+    RadioButton,
+    Label,
+    Gauge,
+    Picture,
+    Link,
+};
+
+// What a screen reader is told of a control's state besides its visibility and focus.
+struct TAccessibleState {
+    bool Checkable = false;
+    bool Checked = false;
+    bool DefaultButton = false;
+    bool ReadOnly = false;
+    bool Pressable = false;  // a screen reader's Press does what a click does
+};
+
+// A position within a range that only the program sets (a gauge's).
+struct TAccessibleValue {
+    int Min = 0;
+    int Max = 0;
+    int Position = 0;
+};
+
+// Text that a screen reader reads character by character, and where it starts from the
+// control's left edge.
+struct TAccessibleText {
+    std::string Text;
+    int Left = 0;
 };
 
 // A font as the layout gives it: a face name, a character height in pixels, a style and a colour.
@@ -69,6 +107,22 @@ public:
     TAccessibleRole AccessibleRole() const { return accessibleRole_; }
     void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
 
+    // What a screen reader is shown, asked of the control each time: its kind (the role set on it
+    // first, else its own), the name it is called by, its states, its value and its text.
+    TAccessibleKind AccessibleKind() const;
+    std::string AccessibleShownName() const;
+    virtual TAccessibleState AccessibleState() const;
+    virtual std::optional<TAccessibleValue> AccessibleValue() const { return std::nullopt; }
+    virtual std::optional<TAccessibleText> AccessibleText() const { return std::nullopt; }
+
+    // Whether the control and every parent of it are visible.
+    bool ShownWithParents() const;
+    // The form the control is placed on, if any (none for a form itself).
+    TForm* Form() const;
+    // The control as one that can hold others and take the focus, if it is one.
+    virtual TWinControl* AsWinControl() { return nullptr; }
+    virtual const TWinControl* AsWinControl() const { return nullptr; }
+
     // Fired by a mouse click, or for buttons by the keyboard too.
     TNotifyEvent OnClick;
 
@@ -97,13 +151,21 @@ protected:
     void ScheduleSync();
     virtual void FontChanged() {}
 
+    // The kind of object the control is to a screen reader, where no role is set on it.
+    virtual TAccessibleKind OwnAccessibleKind() const { return TAccessibleKind::Pane; }
+    // The text the control shows, which names it where it has no name of its own.
+    virtual std::string AccessibleCaption() const { return {}; }
+    // A screen reader's Press on a control whose state says it is pressable: what a click does.
+    // A link runs its click.
+    virtual void AccessiblePress();
+
 private:
     friend class TWinControl;
     friend class TForm;  // gives every control its colours again when the desktop's palette changes
     friend class DisplaySync;
     friend class TestAccess;
     friend QWidget* WidgetOf(const TControl& control);
-    friend class Accessibility;  // a screen reader's actions click as the mouse does
+    friend class Accessibility;  // a screen reader's Press runs AccessiblePress
 
     TWinControl* parent_;
     std::string name_;
@@ -126,6 +188,12 @@ public:
     virtual QWidget* ClientWidget() const;
 
     const std::vector<TControl*>& Controls() const { return order_; }
+    // The children that can hold others and take the focus, in tab order (creation order among
+    // equals): the order in which Tab and the cursor keys visit them and screen readers list them.
+    std::vector<TWinControl*> InTabOrder() const;
+
+    TWinControl* AsWinControl() override { return this; }
+    const TWinControl* AsWinControl() const override { return this; }
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }

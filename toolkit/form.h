@@ -58,6 +58,8 @@ public:
 protected:
     void Sync() override;
     void ApplyColours() override;
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Window; }
+    std::string AccessibleCaption() const override { return caption_; }
 
 private:
     friend class TControl;

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Sync() override;
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Picture; }
 
 private:
     friend class TShape;

@@ -13,31 +13,8 @@
 namespace toolkit {
 namespace {
 
-// A control can take the focus while it and all its parents are visible.
-bool CanFocus(const TWinControl* control) {
-    for (const TControl* c = control; c; c = c->Parent()) {
-        if (!c->Visible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The windowed children of a control, in tab order (creation order among equals).
-std::vector<TWinControl*> Children(const TWinControl* parent) {
-    std::vector<TWinControl*> children;
-    for (TControl* c : parent->Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(c)) {
-            children.push_back(w);
-        }
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    return children;
-}
-
 void AddInTabOrder(const TWinControl* parent, std::vector<TWinControl*>& list) {
-    for (TWinControl* child : Children(parent)) {
+    for (TWinControl* child : parent->InTabOrder()) {
         list.push_back(child);
         AddInTabOrder(child, list);
     }
@@ -113,7 +90,7 @@ std::vector<TWinControl*> Keyboard::TabOrderList() const {
 std::vector<TWinControl*> Keyboard::TabStops() const {
     std::vector<TWinControl*> stops;
     for (TWinControl* c : TabOrderList()) {
-        if (c->TabStop() && CanFocus(c)) {
+        if (c->TabStop() && c->ShownWithParents()) {
             stops.push_back(c);
         }
     }
@@ -145,7 +122,7 @@ bool Keyboard::Enter() {
     }
     for (TWinControl* c : TabOrderList()) {
         auto* button = dynamic_cast<TButton*>(c);
-        if (button && button->Default() && CanFocus(button)) {
+        if (button && button->Default() && button->ShownWithParents()) {
             button->Press();
             return true;
         }
@@ -163,7 +140,7 @@ void Keyboard::Tab(bool forward) {
     long i = at == list.end() ? (forward ? -1 : n) : at - list.begin();
     for (long step = 0; step < n; ++step) {
         i = ((forward ? i + 1 : i - 1) % n + n) % n;
-        if (list[i]->TabStop() && CanFocus(list[i])) {
+        if (list[i]->TabStop() && list[i]->ShownWithParents()) {
             Focus(list[i], forward);
             return;
         }
@@ -175,12 +152,12 @@ bool Keyboard::Arrow(bool forward) {
     if (!focused || !focused->Parent()) {
         return false;
     }
-    const std::vector<TWinControl*> siblings = Children(focused->Parent());
+    const std::vector<TWinControl*> siblings = focused->Parent()->InTabOrder();
     const auto n = static_cast<long>(siblings.size());
     long i = std::find(siblings.begin(), siblings.end(), focused) - siblings.begin();
     for (long step = 1; step < n; ++step) {
         i = ((forward ? i + 1 : i - 1) % n + n) % n;
-        if (CanFocus(siblings[i])) {
+        if (siblings[i]->ShownWithParents()) {
             Focus(siblings[i], forward);
             // A radio button that the cursor keys move to is checked, as desktop radio groups do.
             if (auto* radio = dynamic_cast<TRadioButton*>(siblings[i])) {

@@ -61,6 +61,30 @@ void TLabel::SetAutoSize(bool on) {
     Fit();
 }
 
+TAccessibleState TLabel::AccessibleState() const {
+    TAccessibleState state = TGraphicControl::AccessibleState();
+    state.ReadOnly = true;
+    return state;
+}
+
+// The caption, from where its alignment puts it within the label.
+std::optional<TAccessibleText> TLabel::AccessibleText() const {
+    const QFontMetrics metrics(ToQFont(Font()));
+    const int spare = Width() - metrics.horizontalAdvance(QString::fromStdString(caption_));
+    int left = 0;
+    switch (alignment_) {
+        case TAlignment::taLeftJustify:
+            break;
+        case TAlignment::taCenter:
+            left = spare / 2;
+            break;
+        case TAlignment::taRightJustify:
+            left = spare;
+            break;
+    }
+    return TAccessibleText{caption_, left};
+}
+
 void TLabel::FontChanged() {
     Fit();
 }

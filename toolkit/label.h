@@ -21,6 +21,13 @@ public:
     void SetAlignment(TAlignment alignment);
     void SetAutoSize(bool on);
 
+    TAccessibleState AccessibleState() const override;
+    std::optional<TAccessibleText> AccessibleText() const override;
+
+protected:
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Label; }
+    std::string AccessibleCaption() const override { return caption_; }
+
 private:
     class View;
     void FontChanged() override;

@@ -26,6 +26,12 @@ void TProgressBar::SetPosition(int position) {
     Apply();
 }
 
+TAccessibleState TProgressBar::AccessibleState() const {
+    TAccessibleState state = TWinControl::AccessibleState();
+    state.ReadOnly = true;
+    return state;
+}
+
 void TProgressBar::Apply() {
     auto* bar = static_cast<QProgressBar*>(Widget());
     bar->setRange(min_, max_);

@@ -17,6 +17,14 @@ public:
     // Positions outside the range are brought to its nearer end.
     void SetPosition(int position);
 
+    TAccessibleState AccessibleState() const override;
+    std::optional<TAccessibleValue> AccessibleValue() const override {
+        return TAccessibleValue{min_, max_, position_};
+    }
+
+protected:
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Gauge; }
+
 private:
     void Apply();
     int min_ = 0, max_ = 100, position_ = 0;

@@ -49,6 +49,14 @@ void TRadioButton::UserCheck() {
     Click();
 }
 
+TAccessibleState TRadioButton::AccessibleState() const {
+    TAccessibleState state = TWinControl::AccessibleState();
+    state.Checkable = true;
+    state.Checked = checked_;
+    state.Pressable = true;
+    return state;
+}
+
 // A radio button is a tab stop only while it is checked, so Tab enters its group at the checked
 // one, or skips the group while none is.
 void TRadioButton::Apply() {

@@ -22,6 +22,13 @@ public:
     // Checks the button as a user does, firing the click event when it becomes checked.
     void UserCheck();
 
+    TAccessibleState AccessibleState() const override;
+
+protected:
+    TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::RadioButton; }
+    std::string AccessibleCaption() const override { return caption_; }
+    void AccessiblePress() override { UserCheck(); }
+
 private:
     class View;
     void Apply();

@@ -22,6 +22,10 @@ public:
 
 protected:
     void Sync() override;
+    // A shape shows no text: without a name it says nothing a reader could use.
+    TAccessibleKind OwnAccessibleKind() const override {
+        return AccessibleName().empty() ? TAccessibleKind::None : TAccessibleKind::Picture;
+    }
 
 private:
     friend class TestAccess;

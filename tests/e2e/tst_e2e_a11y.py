@@ -29,31 +29,36 @@ import pyatspi  # noqa: E402
 
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
 
-# The whole tree below the application, depth first: (depth, role, name).
-EXPECTED_TREE = [
-    (0, "frame", "Vostrelle"),
-    (1, "panel", "Commandes"),
-    (2, "push button", "Poussée vers le haut"),
-    (2, "push button", "Poussée vers le bas"),
-    (2, "push button", "Poussée vers la gauche"),
-    (2, "push button", "Poussée vers la droite"),
-    (2, "push button", "Start"),
-    (2, "panel", "Choix du satellite"),
-    (3, "radio button", "Sat 1"),
-    (3, "radio button", "Sat2"),
-    (3, "radio button", "sat3"),
-    (2, "push button", "Efface orbites"),
-    (2, "push button", "Réinitialisation"),
-    (2, "progress bar", "Carburant du satellite 1"),
-    (2, "progress bar", "Carburant du satellite 2"),
-    (2, "progress bar", "Carburant du satellite 3"),
-    (2, "image", "Couleur du satellite 1 : jaune"),
-    (2, "image", "Couleur du satellite 2 : vert"),
-    (2, "image", "Couleur du satellite 3 : rouge"),
-    (2, "label", "No Sat"),
-    (1, "image", "Vue des orbites"),
-    (1, "link", "Site web de Vostrelle"),
-]
+# The roles as AT-SPI names them, for the roles as Qt names them: what Qt's bridge gives.
+ATSPI_ROLES = {
+    "Window": "frame",
+    "Pane": "panel",
+    "Grouping": "panel",
+    "Button": "push button",
+    "RadioButton": "radio button",
+    "ProgressBar": "progress bar",
+    "Graphic": "image",
+    "StaticText": "label",
+    "Link": "link",
+}
+
+
+def read_tree():
+    """The whole tree below the application, depth first, as tests/accessible_tree.txt writes it:
+    (depth, role, name)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessible_tree.txt")
+    tree = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if line.startswith("#") or len(fields) != 4:
+                continue
+            depth, _, role, name = fields
+            tree.append((int(depth), ATSPI_ROLES[role], name))
+    return tree
+
+
+EXPECTED_TREE = read_tree()
 
 HOME_PAGE = "http://vostrelle.sourceforge.io"
 
