@@ -1,18 +1,72 @@
-// What is checked before Qt is started: which scale settings are usable numbers, and which
-// window-system choices can be reached, as far as that is told without a display (the end-to-end
-// tests try real and missing X servers).
+// The watch over Qt as it starts on a window system. Each case starts this program again as a
+// child that starts Qt under the watch, or feeds the watch what Qt says, and looks at what the
+// child prints and how it ends: what is missing told in one line with status 1, Qt's own words
+// where they tell of nothing missing, what the environment makes Qt end on let out at once, and
+// what Qt said held back until it has started. The end-to-end tests try the program itself on
+// real and missing X servers and Wayland displays.
 
+#include <QGuiApplication>
+#include <QProcess>
 #include <QtTest>
-#include <cstdlib>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/startcheck.h"
 
 namespace {
 
-const char* const kSettings[] = {
-    "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",     "QT_QPA_PLATFORM", "DISPLAY",
-    "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",        "XDG_RUNTIME_DIR", "WAYLAND_SOCKET"};
+// The child's part, and what it is given to do.
+const char kChild[] = "VOSTRELLE_START_CHILD";
+
+// What decides where Qt starts, cleared for each case.
+const char* const kSettings[] = {"QT_QPA_PLATFORM",   "DISPLAY",           "WAYLAND_DISPLAY",
+                                 "XDG_SESSION_TYPE",  "XDG_RUNTIME_DIR",   "WAYLAND_SOCKET",
+                                 "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"};
+
+const char kComplaint[] = "child: ";
+
+Q_LOGGING_CATEGORY(qpaPlugin, "qt.qpa.plugin")
+
+// Qt's last word when no platform would start, as Qt 6.4 gives it.
+const char kQtGivesUp[] =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\n"
+    "Available platform plugins are: minimal, offscreen, xcb.\n";
+
+// The child: starts Qt under the watch ("start"), or says to the watch what Qt says of a plugin
+// that gives up for a reason of its own ("unexplained"), or gives it a message that the
+// environment makes Qt end on ("ends here").
+int Child(const QByteArray& part, int argc, char** argv) {
+    std::unique_ptr<QGuiApplication> app;
+    {
+        const toolkit::StartWatch watch([](const std::string& why) {
+            std::fprintf(stderr, "%s%s\n", kComplaint, why.c_str());
+        });
+        if (part == "start") {
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else if (part == "unexplained") {
+            qCInfo(qpaPlugin, "the xcb plugin's own words");
+            qCInfo(
+                qpaPlugin,
+                "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+            qFatal("%s", kQtGivesUp);
+        } else if (part == "ends here") {
+            qInfo("held before");
+            qWarning("a warning");
+            qCritical("a critical message");
+        }
+    }
+    std::printf("started on %s\n", app ? qPrintable(QGuiApplication::platformName()) : "nothing");
+    return 0;
+}
+
+// What the handler given back receives: each message as its category and text.
+QStringList received;
+void Receive(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    received << QString::fromLatin1(context.category ? context.category : "(none)") + ": " + text;
+}
 
 }  // namespace
 
@@ -20,138 +74,216 @@ class TestStartCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
-    void scaleSetting_data();
-    void scaleSetting();
-    void platform_data();
-    void platform();
+    void heldUntilQtHasStarted();
+    void qtStartsOrSaysWhatIsMissing_data();
+    void qtStartsOrSaysWhatIsMissing();
+    void qtsOwnWordsWhereNothingIsMissing();
+    void whatTheEnvironmentEndsOnGoesOutAtOnce_data();
+    void whatTheEnvironmentEndsOnGoesOutAtOnce();
+    void unnamedWaylandSocket_data();
+    void unnamedWaylandSocket();
 
 private:
-    QMap<QByteArray, QByteArray> saved_;
+    // Runs the child's `part` with the settings cleared and then `changes` (name=value, or a
+    // name alone to leave it unset); its standard error in `errors`.
+    bool runChild(const QByteArray& part, const QStringList& changes, QProcess& child,
+                  QStringList& errors);
 };
 
-void TestStartCheck::init() {
-    saved_.clear();
+bool TestStartCheck::runChild(const QByteArray& part, const QStringList& changes, QProcess& child,
+                              QStringList& errors) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : kSettings) {
-        if (qEnvironmentVariableIsSet(name)) {
-            saved_[name] = qgetenv(name);
+        env.remove(name);
+    }
+    env.insert(kChild, part);
+    for (const QString& change : changes) {
+        const qsizetype eq = change.indexOf('=');
+        if (eq > 0) {
+            env.insert(change.left(eq), change.mid(eq + 1));
         }
-        qunsetenv(name);
+    }
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        return false;
+    }
+    errors = QString::fromLocal8Bit(child.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return true;
+}
+
+// What Qt says while it starts reaches the handler given back, in its order and with its
+// category, once the watch ends; nothing of it before.
+void TestStartCheck::heldUntilQtHasStarted() {
+    received.clear();
+    const QtMessageHandler before = qInstallMessageHandler(Receive);
+    {
+        const toolkit::StartWatch watch([](const std::string&) { QFAIL("a complaint"); });
+        qCWarning(qpaPlugin, "Could not find the Qt platform plugin \"nonexistent\" in \"\"");
+        qInfo("and then");
+        QVERIFY(received.isEmpty());
+    }
+    qInfo("after the watch");
+    qInstallMessageHandler(before);
+    QCOMPARE(
+        received,
+        (QStringList{"qt.qpa.plugin: Could not find the Qt platform plugin \"nonexistent\" in \"\"",
+                     "default: and then", "default: after the watch"}));
+}
+
+void TestStartCheck::qtStartsOrSaysWhatIsMissing_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("startsOn");  // the platform; empty when Qt cannot start
+    QTest::addColumn<QString>("said");      // what the one line says, or what Qt said first
+    QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << "offscreen"
+                               << QString();
+    QTest::newRow("any case and options")
+        << QStringList{"QT_QPA_PLATFORM=OffScreen:fontconfig"} << "offscreen" << QString();
+    QTest::newRow("unknown") << QStringList{"QT_QPA_PLATFORM=nonexistent"} << QString()
+                             << "no window system plugin \"nonexistent\" (from QT_QPA_PLATFORM); "
+                                "there are ";
+    QTest::newRow("unknown, then one that can be had")
+        << QStringList{"QT_QPA_PLATFORM=nonexistent;offscreen"} << "offscreen"
+        << "Could not find the Qt platform plugin \"nonexistent\"";
+#ifndef Q_OS_WIN
+    // Qt for Windows has no X11 plugin, and its default platform is Windows' own.
+    QTest::newRow("X11 without DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"} << QString()
+                                         << "cannot open the X display: DISPLAY is not set";
+    QTest::newRow("X11 at a malformed display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=no display"} << QString()
+        << "cannot open the X display \"no display\": not a display name";
+    QTest::newRow("X11 where no server is")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:987"} << QString()
+        << "cannot open the X display \":987\": no X server answers there, or it refuses the "
+           "connection";
+    QTest::newRow("X11 at a screen past the first")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:987.3"} << QString()
+        << "cannot open the X display \":987.3\": no X server answers there, or it refuses the "
+           "connection, or it has no screen 3";
+    QTest::newRow("default without DISPLAY")
+        << QStringList{} << QString() << "cannot open the X display: DISPLAY is not set";
+    QTest::newRow("unknown, then X11 without DISPLAY")
+        << QStringList{"QT_QPA_PLATFORM=nonexistent;xcb"} << QString()
+        << "no window system plugin \"nonexistent\"";
+#endif
+}
+
+// Qt starts where it can, and what it said meanwhile is passed on; where it cannot, the child
+// ends with status 1 and one line that says what is missing.
+void TestStartCheck::qtStartsOrSaysWhatIsMissing() {
+    QFETCH(QStringList, changes);
+    QFETCH(QString, startsOn);
+    QFETCH(QString, said);
+    QProcess child;
+    QStringList errors;
+    QVERIFY(runChild("start", changes, child, errors));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    if (!startsOn.isEmpty()) {
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString(child.readAllStandardOutput()).trimmed(), "started on " + startsOn);
+        QVERIFY2(errors.filter(kComplaint).isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(said.isEmpty() || !errors.filter(said).isEmpty(), qPrintable(errors.join('\n')));
+    } else {
+        QCOMPARE(child.exitCode(), 1);
+        QVERIFY2(errors.size() == 1 && errors.front().startsWith(kComplaint + said),
+                 qPrintable(errors.join('\n')));
     }
 }
 
-void TestStartCheck::cleanup() {
+// A plugin that gives up for a reason the watch cannot name: Qt's own words go out, all of them
+// in their order, and Qt ends the process as it does.
+void TestStartCheck::qtsOwnWordsWhereNothingIsMissing() {
+    QProcess child;
+    QStringList errors;
+    QVERIFY(runChild("unexplained", {}, child, errors));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(errors.filter(kComplaint).isEmpty(), qPrintable(errors.join('\n')));
+    const qsizetype own = errors.indexOf(QRegularExpression(".*the xcb plugin's own words"));
+    const qsizetype load = errors.indexOf(QRegularExpression(".*Could not load the Qt platform.*"));
+    const qsizetype last =
+        errors.indexOf(QRegularExpression(".*This application failed to start.*"));
+    QVERIFY2(own >= 0 && own < load && load < last, qPrintable(errors.join('\n')));
+}
+
+void TestStartCheck::whatTheEnvironmentEndsOnGoesOutAtOnce_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("last");  // the message Qt ends on
+    QTest::newRow("QT_FATAL_WARNINGS") << "QT_FATAL_WARNINGS=1"
+                                       << "a warning";
+    QTest::newRow("QT_FATAL_CRITICALS") << "QT_FATAL_CRITICALS=1"
+                                        << "a critical message";
+}
+
+// Where the environment makes Qt end on a warning or a critical message, that message goes out
+// at once, after what was held before it, and Qt ends the process there.
+void TestStartCheck::whatTheEnvironmentEndsOnGoesOutAtOnce() {
+    QFETCH(QString, setting);
+    QFETCH(QString, last);
+    QProcess child;
+    QStringList errors;
+    QVERIFY(runChild("ends here", {setting}, child, errors));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const qsizetype held = errors.indexOf(QRegularExpression(".*held before"));
+    const qsizetype ending = errors.indexOf(QRegularExpression(".*" + last));
+    QVERIFY2(held >= 0 && held < ending, qPrintable(errors.join('\n')));
+    QVERIFY2(errors.filter(kComplaint).isEmpty(), qPrintable(errors.join('\n')));
+}
+
+void TestStartCheck::unnamedWaylandSocket_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no choice") << QStringList{} << QString();
+    QTest::newRow("X11") << QStringList{"QT_QPA_PLATFORM=xcb"} << QString();
+#ifdef Q_OS_LINUX
+    QTest::newRow("Wayland without XDG_RUNTIME_DIR")
+        << QStringList{"QT_QPA_PLATFORM=wayland"}
+        << "cannot reach the Wayland display \"wayland-0\": XDG_RUNTIME_DIR is not set";
+    QTest::newRow("two Wayland choices")
+        << QStringList{"QT_QPA_PLATFORM=wayland-egl;wayland", "WAYLAND_DISPLAY=w-1"}
+        << "cannot reach the Wayland display \"w-1\": XDG_RUNTIME_DIR is not set; cannot reach "
+           "the Wayland display \"w-1\": XDG_RUNTIME_DIR is not set";
+#endif
+    QTest::newRow("Wayland, then X11") << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << QString();
+    QTest::newRow("Wayland at a path of its own")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/run/w-1"} << QString();
+    QTest::newRow("Wayland through a socket handed over")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET=5"} << QString();
+}
+
+// Before Qt starts, only Wayland displays alone whose socket cannot be named are refused.
+void TestStartCheck::unnamedWaylandSocket() {
+    QFETCH(QStringList, changes);
+    QFETCH(QString, why);
+    QMap<QByteArray, QByteArray> saved;
     for (const char* name : kSettings) {
-        if (saved_.contains(name)) {
-            qputenv(name, saved_[name]);
+        if (qEnvironmentVariableIsSet(name)) {
+            saved[name] = qgetenv(name);
+        }
+        qunsetenv(name);
+    }
+    for (const QString& change : changes) {
+        qputenv(change.section('=', 0, 0).toLatin1().constData(),
+                change.section('=', 1).toLocal8Bit());
+    }
+    const QString reason = QString::fromStdString(toolkit::UnnamedWaylandSocket());
+    for (const char* name : kSettings) {
+        if (saved.contains(name)) {
+            qputenv(name, saved[name]);
         } else {
             qunsetenv(name);
         }
     }
+    QCOMPARE(reason, why);
 }
 
-void TestStartCheck::scaleSetting_data() {
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("factor 1") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1") << true;
-    QTest::newRow("factor 2.5") << QByteArray("QT_SCALE_FACTOR") << QByteArray("2.5") << true;
-    QTest::newRow("factor 8") << QByteArray("QT_SCALE_FACTOR") << QByteArray("8") << true;
-    QTest::newRow("factor just above 8")
-        << QByteArray("QT_SCALE_FACTOR") << QByteArray("8.001") << false;
-    QTest::newRow("factor 0") << QByteArray("QT_SCALE_FACTOR") << QByteArray("0") << false;
-    QTest::newRow("factor -0") << QByteArray("QT_SCALE_FACTOR") << QByteArray("-0") << false;
-    QTest::newRow("factor nan") << QByteArray("QT_SCALE_FACTOR") << QByteArray("nan") << false;
-    QTest::newRow("factor -inf") << QByteArray("QT_SCALE_FACTOR") << QByteArray("-inf") << false;
-    QTest::newRow("factor 1e308") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1e308") << false;
-    QTest::newRow("factor 0.125") << QByteArray("QT_SCALE_FACTOR") << QByteArray("0.125") << true;
-    QTest::newRow("factor below 0.125")
-        << QByteArray("QT_SCALE_FACTOR") << QByteArray("0.124") << false;
-    QTest::newRow("factor denormal")
-        << QByteArray("QT_SCALE_FACTOR") << QByteArray("1e-320") << false;
-    QTest::newRow("factor with trailing text")
-        << QByteArray("QT_SCALE_FACTOR") << QByteArray("2x") << false;
-    QTest::newRow("factor empty") << QByteArray("QT_SCALE_FACTOR") << QByteArray("") << true;
-    QTest::newRow("screens plain")
-        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1;2") << true;
-    QTest::newRow("screens named")
-        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DP-1=1.5;HDMI-1=2") << true;
-    QTest::newRow("screens one bad")
-        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DP-1=1.5;HDMI-1=inf") << false;
-    QTest::newRow("screens name without factor")
-        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DP-1=") << false;
-    QTest::newRow("dpi 96") << QByteArray("QT_FONT_DPI") << QByteArray("96") << true;
-    QTest::newRow("dpi 768") << QByteArray("QT_FONT_DPI") << QByteArray("768") << true;
-    QTest::newRow("dpi 769") << QByteArray("QT_FONT_DPI") << QByteArray("769") << false;
-    QTest::newRow("dpi 12") << QByteArray("QT_FONT_DPI") << QByteArray("12") << true;
-    QTest::newRow("dpi 11") << QByteArray("QT_FONT_DPI") << QByteArray("11") << false;
-    QTest::newRow("dpi 0") << QByteArray("QT_FONT_DPI") << QByteArray("0") << false;
-    QTest::newRow("dpi fraction") << QByteArray("QT_FONT_DPI") << QByteArray("96.5") << false;
-    QTest::newRow("dpi huge") << QByteArray("QT_FONT_DPI") << QByteArray("99999999999999999999")
-                              << false;
-}
-
-// A usable setting is left for Qt without a word; any other is removed with one warning that
-// names it and its value.
-void TestStartCheck::scaleSetting() {
-    QFETCH(QByteArray, name);
-    QFETCH(QByteArray, value);
-    QFETCH(bool, kept);
-    qputenv(name.constData(), value);
-    const std::vector<std::string> warnings = toolkit::DropUnusableScaleSettings();
-    if (kept) {
-        QVERIFY(warnings.empty());
-        QCOMPARE(qgetenv(name.constData()), value);
-    } else {
-        QCOMPARE(warnings.size(), std::size_t{1});
-        QVERIFY2(QString::fromStdString(warnings.front())
-                     .startsWith(name + "=\"" + value + "\" ignored: it must be "),
-                 warnings.front().c_str());
-        QVERIFY(!qEnvironmentVariableIsSet(name.constData()));
+int main(int argc, char** argv) {
+    if (const QByteArray part = qgetenv(kChild); !part.isEmpty()) {
+        return Child(part, argc, argv);
     }
+    QCoreApplication app(argc, argv);
+    TestStartCheck test;
+    return QTest::qExec(&test, argc, argv);
 }
 
-void TestStartCheck::platform_data() {
-    QTest::addColumn<QByteArray>("platform");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QString>("missing");  // what the reason says; empty when reachable
-    QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QString();
-    QTest::newRow("any case and options")
-        << QByteArray("OffScreen:fontconfig") << QByteArray() << QString();
-    QTest::newRow("unknown") << QByteArray("nonexistent") << QByteArray()
-                             << "no window system plugin \"nonexistent\"";
-    QTest::newRow("unknown, then one that can be had")
-        << QByteArray("nonexistent;offscreen") << QByteArray() << QString();
-#ifndef Q_OS_WIN
-    // Qt for Windows has no X11 plugin, and its default platform is Windows' own.
-    QTest::newRow("X11 without DISPLAY")
-        << QByteArray("xcb") << QByteArray() << "cannot open the X display: DISPLAY is not set";
-    QTest::newRow("X11 at a malformed display")
-        << QByteArray("xcb") << QByteArray("no display") << "not a display name";
-    QTest::newRow("default without DISPLAY")
-        << QByteArray() << QByteArray() << "cannot open the X display: DISPLAY is not set";
-#endif
-}
-
-void TestStartCheck::platform() {
-    QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, display);
-    QFETCH(QString, missing);
-    if (!platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", platform);
-    }
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-    }
-    const QString reason = QString::fromStdString(toolkit::UnreachablePlatform());
-    if (missing.isEmpty()) {
-        QVERIFY2(reason.isEmpty(), qPrintable(reason));
-    } else {
-        QVERIFY2(reason.contains(missing), qPrintable(reason));
-    }
-}
-
-QTEST_GUILESS_MAIN(TestStartCheck)
 #include "tst_startcheck.moc"

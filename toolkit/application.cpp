@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/endsignals.h"
+#include "platform/scalesettings.h"
 #include "platform/startcheck.h"
 #include "platform/windowgone.h"
 #include "toolkit/accessible.h"

@@ -31,8 +31,8 @@ class TApplication : public TObject {
 public:
     // Uses the Qt application that already exists (as in tests) or makes one. A Qt application
     // of its own is made from the program's name alone, so that no command-line argument reaches
-    // Qt, and only once the window system has been found reachable; what stands in the way is
-    // said in one line on standard error. From then on SIGTERM, SIGINT and SIGHUP, and the main
+    // Qt; where Qt cannot start on any window system, the process ends with status 1 and one
+    // line on standard error that says what is missing. From then on SIGTERM, SIGINT and SIGHUP, and the main
     // window's destruction by another client, end the event loop as closing the window does.
     TApplication(int& argc, char** argv);
     ~TApplication() override;

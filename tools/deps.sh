@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libxcb1-dev  # the toolkit opens the X display itself before Qt does, to say clearly when it cannot
+    libxcb1-dev  # the toolkit reads display names, the window manager's frame and window destruction
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
 )
 if [[ "${1:-}" == "--bench" ]]; then

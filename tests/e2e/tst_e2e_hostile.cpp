@@ -238,7 +238,7 @@ void TestE2EHostile::startFlight() {
 // --- The window system -------------------------------------------------------------------------
 
 // Where the window system cannot be reached, the program says in one line what is missing and
-// ends with status 1, before Qt is started on it.
+// ends with status 1; Qt's own lines are not printed.
 void TestE2EHostile::unreachableWindowSystem_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("said");
@@ -277,7 +277,7 @@ void TestE2EHostile::unreachableWindowSystem() {
     QVERIFY2(waitForEnd(), "the program goes on without a window system");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 1);
-    // Nothing but the one line: Qt was never started.
+    // Nothing but the one line: what Qt said of it is held back.
     const QStringList lines = QString::fromLocal8Bit(errors_).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1 && lines.front().startsWith("vostrelle: "), errors_.constData());
     for (const QString& words : said) {
