@@ -36,6 +36,9 @@ if [[ "${1:-}" == "--test" ]]; then
     # (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands for a machine
     # without the Liberation fonts.
     packages+=(openbox weston qt6-wayland fonts-dejavu-core)
+    # The window as it opens under GNOME's and KDE's window managers on X11: mutter, and KWin with
+    # its Breeze decoration, the frame a Plasma desktop has.
+    packages+=(mutter kwin-x11 kwin-style-breeze)
 fi
 
 missing=()

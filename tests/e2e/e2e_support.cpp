@@ -1,8 +1,11 @@
 #include "e2e_support.h"
 
+#include <signal.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -296,6 +299,204 @@ bool SendDeleteWindow(quint32 window) {
     return sent;
 }
 
+namespace {
+
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+Connection Connect() {
+    return Connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+Placement PlacementOf(quint32 window) {
+    Placement p;
+    Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return p;
+    }
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), window), nullptr);
+    if (!geometry) {
+        return p;
+    }
+    const xcb_window_t root = geometry->root;
+    const QSize size(geometry->width, geometry->height);
+    std::free(geometry);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        c.get(), xcb_translate_coordinates(c.get(), window, root, 0, 0), nullptr);
+    if (!at) {
+        return p;
+    }
+    p.client = QRect(QPoint(at->dst_x, at->dst_y), size);
+    std::free(at);
+    const xcb_atom_t extents = Atom(c.get(), "_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        c.get(), xcb_get_property(c.get(), 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (property && property->format == 32 && xcb_get_property_value_length(property) == 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(property));
+        // left, right, top, bottom
+        p.frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                           static_cast<int>(v[3]));
+        p.framed = true;
+    }
+    std::free(property);
+    return p;
+}
+
+QString Describe(const QRect& r) {
+    return QString("%1x%2 at (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+bool ManagerRuns() {
+    Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data->root;
+    const xcb_atom_t check = Atom(c.get(), "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        c.get(), xcb_get_property(c.get(), 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = property && xcb_get_property_value_length(property) == 4;
+    std::free(property);
+    return runs;
+}
+
+QString WaitForPlacement(quint32 window, const std::function<QString(const Placement&)>& check,
+                         int timeout, int quiet) {
+    QString verdict;
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+        verdict = check(PlacementOf(window));
+        if (verdict.isEmpty() || deadline.hasExpired()) {
+            break;
+        }
+        QTest::qWait(kPollInterval);
+    }
+    if (!verdict.isEmpty()) {
+        return verdict;
+    }
+    // Kept: nothing moves or resizes the window afterwards.
+    const Placement settled = PlacementOf(window);
+    const QDeadlineTimer watched(quiet);
+    while (!watched.hasExpired()) {
+        QTest::qWait(kPollInterval);
+        const Placement now = PlacementOf(window);
+        if (now.outer() != settled.outer() || now.client != settled.client) {
+            return QString("the window went on from %1 (client %2) to %3 (client %4)")
+                .arg(Describe(settled.outer()), Describe(settled.client), Describe(now.outer()),
+                     Describe(now.client));
+        }
+    }
+    return check(settled);
+}
+
+QSize OpeningClientSize(const QMargins& frame) {
+    return kWindowSize.shrunkBy(frame).expandedTo(kLayoutExtent);
+}
+
+bool CentredOn(const QRect& outer, const QRect& area) {
+    const int left = outer.left() - area.left(), right = area.right() - outer.right();
+    const int top = outer.top() - area.top(), bottom = area.bottom() - outer.bottom();
+    return std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
+}
+
+bool WindowManager::Start(const QString& name) {
+    QStringList command;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (name == "openbox") {
+        // Its own default configuration, whatever the user running the tests has.
+        command = {"openbox", "--config-file", "/etc/xdg/openbox/rc.xml"};
+    } else if (name == "mutter") {
+        command = {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
+    } else if (name == "kwin" || name == "kwin-composited") {
+        command = {"dbus-run-session", "--", "kwin_x11", "--replace"};
+        env.insert("KWIN_COMPOSE", name == "kwin" ? "N" : "O2");  // off, or OpenGL 2
+    } else {
+        return false;
+    }
+    if (!home_.isValid()) {
+        return false;
+    }
+    // Nothing of the user's session: no bus, no desktop, no settings of theirs.
+    for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "SESSION_MANAGER", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"}) {
+        env.remove(variable);
+    }
+    const QDir home(home_.path());
+    for (const char* folder : {"runtime", "config", "cache", "data"}) {
+        if (!home.mkpath(folder)) {
+            return false;
+        }
+    }
+    QFile::setPermissions(home.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert("HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("GSETTINGS_BACKEND", "memory");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(home.path());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(home.filePath("manager.log"));
+    // A process group of its own, which ends whole: the session bus and what it started too.
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process_.start(command.takeFirst(), command);
+    if (!process_.waitForStarted(kStartTimeout)) {
+        return false;
+    }
+    const QDeadlineTimer deadline(kStartTimeout);
+    while (!ManagerRuns() && !deadline.hasExpired() && process_.state() == QProcess::Running) {
+        QTest::qWait(kPollInterval);
+    }
+    return ManagerRuns();
+}
+
+void WindowManager::Stop() {
+    if (process_.state() == QProcess::NotRunning) {
+        return;
+    }
+    const pid_t group = static_cast<pid_t>(process_.processId());
+    Resume();
+    ::kill(-group, SIGTERM);
+    if (!process_.waitForFinished(kExitTimeout)) {
+        process_.kill();
+        process_.waitForFinished(kExitTimeout);
+    }
+    // Whatever of the group outlived its leader.
+    ::kill(-group, SIGKILL);
+}
+
+void WindowManager::Hold() {
+    if (process_.state() == QProcess::Running && !held_) {
+        held_ = ::kill(-static_cast<pid_t>(process_.processId()), SIGSTOP) == 0;
+    }
+}
+
+void WindowManager::Resume() {
+    if (held_) {
+        ::kill(-static_cast<pid_t>(process_.processId()), SIGCONT);
+        held_ = false;
+    }
+}
+
+QString WindowManager::Log() const {
+    QFile log(QDir(home_.path()).filePath("manager.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
 void Session::Prepare(const Launch& launch) {
     launch_ = launch;
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
@@ -324,23 +525,14 @@ void Session::Start() {
 
     // The pointer waits in a screen corner, away from the window, so that nothing is hovered.
     QVERIFY(xdotool({"mousemove", "0", "0"}));
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    for (const QString& setting : launch_.environment) {
-        const qsizetype equals = setting.indexOf('=');
-        env.insert(setting.left(equals), setting.mid(equals + 1));
+    launchProgram();
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    program_.setProcessEnvironment(env);
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(launch_.program, launch_.arguments);
-    QVERIFY2(program_.waitForStarted(launch_.startTimeout), qPrintable(program_.errorString()));
-
-    // Its one visible top-level window, found by the program's process id and the title.
-    const QString found = findWindows(launch_.startTimeout);
-    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
-    window_ = windows.front().toUInt();
+    findWindow(launch_.startTimeout);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // Where its client area lies on the screen, and its size.
     QVERIFY(readGeometry());
@@ -365,6 +557,30 @@ void Session::Start() {
         },
         launch_.startTimeout);
     QVERIFY2(painted.isEmpty(), qPrintable(painted));
+}
+
+void Session::launchProgram(const QProcessEnvironment& extra) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& setting : launch_.environment) {
+        const qsizetype equals = setting.indexOf('=');
+        env.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    for (const QString& name : extra.keys()) {
+        env.insert(name, extra.value(name));
+    }
+    program_.setProcessEnvironment(env);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(launch_.program, launch_.arguments);
+    QVERIFY2(program_.waitForStarted(launch_.startTimeout), qPrintable(program_.errorString()));
+}
+
+void Session::findWindow(int timeout, bool visible) {
+    // Its one top-level window, found by the program's process id and the title.
+    const QString found = findWindows(timeout, visible);
+    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
+    window_ = windows.front().toUInt();
 }
 
 void Session::stopProgram() {
@@ -501,12 +717,19 @@ QString Session::flyToCrash(QImage* last) {
     return waitForCrash(flight_, 1, kBlack, last);
 }
 
-QString Session::findWindows(int timeout) {
-    const QString pid = QString::number(program_.processId());
+QString Session::findWindows(int timeout, bool visible) {
+    // Shown or not, it is the one of the program's class: Qt's other windows have no class, and
+    // one of them too is titled "Vostrelle".
+    const QStringList search =
+        visible
+            ? QStringList{"search", "--onlyvisible", "--pid", QString::number(program_.processId()),
+                          "--name", "^Vostrelle$"}
+            : QStringList{"search", "--pid", QString::number(program_.processId()), "--classname",
+                          "^vostrelle$"};
     QString found;
     const QDeadlineTimer deadline(timeout);
-    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
-           !deadline.hasExpired() && program_.state() == QProcess::Running) {
+    while (!xdotool(search, &found) && !deadline.hasExpired() &&
+           program_.state() == QProcess::Running) {
         QTest::qWait(kPollInterval);
     }
     return found;

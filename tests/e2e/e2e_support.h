@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <array>
 #include <cfloat>
 #include <functional>
@@ -22,7 +24,10 @@ namespace e2e {
 // --- The window as laid out (window client coordinates) --------------------------------------
 
 constexpr QSize kWindowSize{780, 580};  // outer size, which is the client size with no frame
-constexpr QPoint kCanvasAt{8, 8};       // the orbit view `pic`
+// The client area that the layout's controls need (the panel's right edge, the orbit view's
+// bottom); a window whose client area is smaller scrolls.
+constexpr QSize kLayoutExtent{769, 545};
+constexpr QPoint kCanvasAt{8, 8};  // the orbit view `pic`
 constexpr QSize kCanvasSize{633, 537};
 constexpr QPoint kPanelAt{648, 8};  // `Panel1`; the controls below are in its coordinates
 constexpr QRect kComUp{45, 8, 33, 25};
@@ -89,6 +94,8 @@ constexpr int kToolTimeout = 5000;
 constexpr int kPollInterval = 20;
 // How long the screen is watched for a change that should not come.
 constexpr int kQuietTime = 300;
+// How long a window manager may take to act on a request.
+constexpr int kManagerTimeout = 5000;
 
 QString Rgb(QRgb c);
 
@@ -169,6 +176,59 @@ QImage Indicator(const QImage& shot, const QRect& radio);
 // of the WM_PROTOCOLS kind sent to the window's client.
 bool SendDeleteWindow(quint32 window);
 
+// Where a client window is on the screen, as the X server has it, and the frame that the window
+// manager says it has put around it.
+struct Placement {
+    QRect client;
+    QMargins frame;
+    bool framed = false;  // the window manager has published the frame's extents
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+Placement PlacementOf(quint32 window);
+
+QString Describe(const QRect& r);
+
+// Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
+bool ManagerRuns();
+
+// Waits, at most `timeout` ms, for `window`'s placement to satisfy `check`, then watches for
+// `quiet` ms that nothing moves or resizes it; says what was wrong, or nothing.
+QString WaitForPlacement(quint32 window, const std::function<QString(const Placement&)>& check,
+                         int timeout = kManagerTimeout, int quiet = kQuietTime);
+
+// The client area the window opens with inside `frame`: what the frame leaves of the layout's
+// outer size, and never less than the controls need, so that it opens without scroll bars.
+QSize OpeningClientSize(const QMargins& frame);
+
+// Whether `outer` is centred on `area` within a pixel each way.
+bool CentredOn(const QRect& outer, const QRect& area);
+
+// A window manager of its own on the test's X server: openbox, mutter, or KWin with compositing
+// off ("kwin") or on ("kwin-composited"). It runs in a process group of its own, with a private
+// D-Bus session, runtime folder, home and settings, so that nothing of the user's desktop is read
+// or changed, and everything it started ends with it.
+class WindowManager {
+public:
+    WindowManager() = default;
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager() { Stop(); }
+
+    // Starts it and waits until it has taken over the screen; false if it has not.
+    bool Start(const QString& name);
+    void Stop();
+    // Holds the window manager (and its session) still, as a busy desktop is, and lets it go on.
+    void Hold();
+    void Resume();
+    QString Log() const;
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    bool held_ = false;
+};
+
 // How the program under test is started, and what its window looks like from the X server.
 struct Launch {
     // The program built here, or a launcher of it (such as Wine with the Windows program).
@@ -196,13 +256,19 @@ public:
     void Start();
 
 protected:
+    // Starts the program with the launch's environment, `extra` besides, and waits for it to run.
+    void launchProgram(const QProcessEnvironment& extra = {});
+    // Finds the program's one window into window_: a visible one, or with `visible` false, one
+    // that exists, shown or not.
+    void findWindow(int timeout, bool visible = true);
     // Ends the program under test if it still runs.
     void stopProgram();
     // Runs xdotool with `args`; false if it failed or did not end in time.
     bool xdotool(const QStringList& args, QString* output = nullptr);
-    // The program's visible top-level windows titled "Vostrelle", looked for until there is one,
-    // the program has ended or `timeout` ms have passed; what xdotool found, one id a line.
-    QString findWindows(int timeout);
+    // The program's visible top-level windows titled "Vostrelle" (or, with `visible` false, its
+    // windows of its class, shown or not), looked for until there is one, the program has ended
+    // or `timeout` ms have passed; what xdotool found, one id a line.
+    QString findWindows(int timeout, bool visible = true);
     // Reads where window_'s client area lies on the screen, and its size, into origin_ and size_.
     bool readGeometry();
     // Moves the pointer to `at` (window coordinates) and clicks the left button there.

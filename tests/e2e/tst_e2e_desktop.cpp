@@ -6,8 +6,6 @@
 // they are read from the window manager's frame extents. A move, a drag of the title bar,
 // maximising and restoring are the user's and must stay as the window manager left them.
 
-#include <xcb/xcb.h>
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -18,9 +16,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,86 +24,6 @@
 using namespace e2e;
 
 namespace {
-
-// How long a window manager may take to act on a request.
-constexpr int kManagerTimeout = 5000;
-
-using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
-
-Connection Connect() {
-    return Connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-// Where a client window is on the screen, as the X server has it, and the frame that the window
-// manager says it has put around it.
-struct Placement {
-    QRect client;
-    QMargins frame;
-    bool framed = false;  // the window manager has published the frame's extents
-    QRect outer() const { return client.marginsAdded(frame); }
-};
-
-Placement PlacementOf(quint32 window) {
-    Placement p;
-    Connection c = Connect();
-    if (xcb_connection_has_error(c.get())) {
-        return p;
-    }
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), window), nullptr);
-    if (!geometry) {
-        return p;
-    }
-    const xcb_window_t root = geometry->root;
-    const QSize size(geometry->width, geometry->height);
-    std::free(geometry);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-        c.get(), xcb_translate_coordinates(c.get(), window, root, 0, 0), nullptr);
-    if (!at) {
-        return p;
-    }
-    p.client = QRect(QPoint(at->dst_x, at->dst_y), size);
-    std::free(at);
-    const xcb_atom_t extents = Atom(c.get(), "_NET_FRAME_EXTENTS");
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        c.get(), xcb_get_property(c.get(), 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    if (property && property->format == 32 && xcb_get_property_value_length(property) == 16) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(property));
-        // left, right, top, bottom
-        p.frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                           static_cast<int>(v[3]));
-        p.framed = true;
-    }
-    std::free(property);
-    return p;
-}
-
-QString Describe(const QRect& r) {
-    return QString("%1x%2 at (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
-
-// Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
-bool ManagerRuns() {
-    Connection c = Connect();
-    if (xcb_connection_has_error(c.get())) {
-        return false;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data->root;
-    const xcb_atom_t check = Atom(c.get(), "_NET_SUPPORTING_WM_CHECK");
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        c.get(), xcb_get_property(c.get(), 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = property && xcb_get_property_value_length(property) == 4;
-    std::free(property);
-    return runs;
-}
 
 // A font configuration that lists the fonts in `dir` alone, with the machine's rendering rules
 // and, when `odd` is set, rules a desktop might add: full hinting and subpixel colours.
@@ -306,7 +221,9 @@ private:
     // Starts the program as a client of `weston`.
     void startOn(const Weston& weston);
     // Waits for the window's placement to satisfy `check`, then watches that it keeps it.
-    QString waitForPlacement(const std::function<QString(const Placement&)>& check);
+    QString waitForPlacement(const std::function<QString(const Placement&)>& check) {
+        return WaitForPlacement(window_, check);
+    }
     // Drags the title bar by `by`, as a person does with the mouse.
     void dragTitleBar(const QPoint& by);
     void doubleClickTitleBar();
@@ -317,32 +234,19 @@ private:
                                     (a.height() - kWindowSize.height()) / 2);
     }
 
-    QProcess manager_;
+    WindowManager manager_;
 };
 
 void TestE2EDesktop::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     Prepare();
     QVERIFY2(!ManagerRuns(), "another window manager runs on this display");
-    // The window manager's own default configuration, whatever the user running the tests has.
-    manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    manager_.start("openbox", {"--config-file", "/etc/xdg/openbox/rc.xml"});
-    QVERIFY2(manager_.waitForStarted(kStartTimeout), "openbox could not be started");
-    const QDeadlineTimer deadline(kStartTimeout);
-    while (!ManagerRuns() && !deadline.hasExpired()) {
-        QTest::qWait(kPollInterval);
-    }
-    QVERIFY2(ManagerRuns(), "openbox did not take over the screen");
+    QVERIFY2(manager_.Start("openbox"),
+             qPrintable("openbox did not take over the screen: " + manager_.Log()));
 }
 
 void TestE2EDesktop::cleanupTestCase() {
-    if (manager_.state() != QProcess::NotRunning) {
-        manager_.terminate();
-        if (!manager_.waitForFinished(kExitTimeout)) {
-            manager_.kill();
-            manager_.waitForFinished(kExitTimeout);
-        }
-    }
+    manager_.Stop();
 }
 
 void TestE2EDesktop::cleanup() {
@@ -363,26 +267,14 @@ void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
         }
     });
     QVERIFY(xdotool({"mousemove", "0", "0"}));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    for (const QString& name : extra.keys()) {
-        env.insert(name, extra.value(name));
+    launchProgram(extra);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    program_.setProcessEnvironment(env);
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(VOSTRELLE_PROGRAM, {});
-    QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
-
-    const QString pid = QString::number(program_.processId());
-    QString found;
-    const QDeadlineTimer deadline(kStartTimeout);
-    while (!xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Vostrelle$"}, &found) &&
-           !deadline.hasExpired() && program_.state() == QProcess::Running) {
-        QTest::qWait(kPollInterval);
+    findWindow(kStartTimeout);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    const QStringList windows = found.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(windows.size() == 1, qPrintable("windows found: " + found));
-    window_ = windows.front().toUInt();
 
     // Framed, and placed for the frame: the outer frame has the layout's size and is centred.
     const QRect expected(centred(), kWindowSize);
@@ -405,34 +297,6 @@ void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
         },
         kStartTimeout);
     QVERIFY2(painted.isEmpty(), qPrintable(painted));
-}
-
-QString TestE2EDesktop::waitForPlacement(const std::function<QString(const Placement&)>& check) {
-    QString verdict;
-    const QDeadlineTimer deadline(kManagerTimeout);
-    for (;;) {
-        verdict = check(PlacementOf(window_));
-        if (verdict.isEmpty() || deadline.hasExpired()) {
-            break;
-        }
-        QTest::qWait(kPollInterval);
-    }
-    if (!verdict.isEmpty()) {
-        return verdict;
-    }
-    // Kept: nothing moves or resizes the window afterwards.
-    const Placement settled = PlacementOf(window_);
-    const QDeadlineTimer quiet(kQuietTime);
-    while (!quiet.hasExpired()) {
-        QTest::qWait(kPollInterval);
-        const Placement now = PlacementOf(window_);
-        if (now.outer() != settled.outer() || now.client != settled.client) {
-            return QString("the window went on from %1 (client %2) to %3 (client %4)")
-                .arg(Describe(settled.outer()), Describe(settled.client), Describe(now.outer()),
-                     Describe(now.client));
-        }
-    }
-    return check(settled);
 }
 
 void TestE2EDesktop::dragTitleBar(const QPoint& by) {
