@@ -35,7 +35,7 @@ public:
     }
 
     // Brings every widget up to date with its control, as the next screen refresh would.
-    void refresh() { app_.ProcessMessages(); }
+    void refresh() { toolkit::TestAccess::ProcessMessages(app_); }
 
     // One tick of the clock, run the way the clock runs it.
     void tick(int count = 1) {

@@ -106,7 +106,7 @@ private slots:
         w.b->SetLeft(bAt.x());
         w.b->SetTop(bAt.y());
         w.c->SetVisible(cShown);
-        f.app.ProcessMessages();
+        TestAccess::ProcessMessages(f.app);
         QCOMPARE(TestAccess::Widget(*w.a)->isVisible(), !byThePicture);
         QWidget* picture = TestAccess::Widget(*w.image);
         const QImage shown = TestAccess::Widget(w)

@@ -74,7 +74,7 @@ private slots:
         Fixture f;
         TImage* image = f.window->Add<TImage>("image");
         image->SetBounds(0, 0, 7, 5);
-        QVERIFY(!image->HasPicture());
+        QVERIFY(!TestAccess::HasPicture(*image));
         TCanvas* canvas = image->Canvas();
         QCOMPARE(canvas->Width(), 7);
         QCOMPARE(canvas->Height(), 5);

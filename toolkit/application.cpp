@@ -213,11 +213,6 @@ int TApplication::Run() {
     return QApplication::exec();
 }
 
-void TApplication::ProcessMessages() {
-    display_->Flush();
-    QApplication::processEvents();
-}
-
 bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (!handler) {
         return true;

@@ -32,8 +32,9 @@ public:
     // Uses the Qt application that already exists (as in tests) or makes one. A Qt application
     // of its own is made from the program's name alone, so that no command-line argument reaches
     // Qt; where Qt cannot start on any window system, the process ends with status 1 and one
-    // line on standard error that says what is missing. From then on SIGTERM, SIGINT and SIGHUP, and the main
-    // window's destruction by another client, end the event loop as closing the window does.
+    // line on standard error that says what is missing. From then on SIGTERM, SIGINT and SIGHUP,
+    // and the main window's destruction by another client, end the event loop as closing the window
+    // does.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -69,9 +70,6 @@ public:
 
     // Shows the main form and runs the event loop until the main form is closed.
     int Run();
-
-    // Lets the display catch up with every change and handles the events that are waiting.
-    void ProcessMessages();
 
     TForm* MainForm() const { return mainForm_; }
 

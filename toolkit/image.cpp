@@ -60,10 +60,6 @@ TImage::TImage(TWinControl* parent, std::string name)
 
 TImage::~TImage() = default;
 
-bool TImage::HasPicture() const {
-    return picture_ != nullptr;
-}
-
 TCanvas* TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<Picture>();

@@ -16,14 +16,13 @@ public:
     ~TImage() override;
 
     TCanvas* Canvas();
-    bool HasPicture() const;
 
     // With AutoSize on, the control takes the size of its picture.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
-    // Kept for the layout's sake: the canvas is always shown as it is drawn.
-    void SetIncrementalDisplay(bool on) { incrementalDisplay_ = on; }
+    // Kept for the layout's sake: the canvas is always shown as it is drawn, whatever the setting.
+    void SetIncrementalDisplay(bool /*on*/) {}
 
 protected:
     void Sync() override;
@@ -31,6 +30,7 @@ protected:
 
 private:
     friend class TShape;
+    friend class TestAccess;
     class View;
     // The shapes made right after this control on its parent, in their stacking order.
     std::vector<class TShape*> Shapes() const;
@@ -45,7 +45,6 @@ private:
 
     std::unique_ptr<Picture> picture_;
     bool autoSize_ = false;
-    bool incrementalDisplay_ = false;
     bool drawsShapes_ = false;
 };
 

@@ -1,12 +1,15 @@
 #pragma once
 // What tests and benchmarks may see of the toolkit's inner working, and the program never needs:
-// the widget behind a control, the display's refresh, the keys' actions, the clock's tick count
-// and the pixels a shape covers.
+// the widget behind a control, the display's refresh, the keys' actions, the clock's tick count,
+// the pixels a shape covers and whether an image holds a picture yet.
+
+#include <QCoreApplication>
 
 #include "toolkit/application.h"
 #include "toolkit/control.h"
 #include "toolkit/display.h"
 #include "toolkit/form.h"
+#include "toolkit/image.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
@@ -26,6 +29,15 @@ public:
             Application->Display().Flush();
         }
     }
+    // Lets the application's display catch up with every change and handles the events that
+    // are waiting.
+    static void ProcessMessages(TApplication& app) {
+        app.Display().Flush();
+        QCoreApplication::processEvents();
+    }
+
+    // Whether the image holds a picture yet: it makes one the first time its canvas is used.
+    static bool HasPicture(const TImage& image) { return image.picture_ != nullptr; }
 
     // The actions of the keys, as the form's key filter runs them.
     static bool Enter(TForm& form) { return form.KeyboardHandling().Enter(); }
