@@ -315,6 +315,19 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
+// Whether a compositing manager runs on the screen: one owns the _NET_WM_CM_S0 selection.
+bool Compositing() {
+    Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return false;
+    }
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        c.get(), xcb_get_selection_owner(c.get(), Atom(c.get(), "_NET_WM_CM_S0")), nullptr);
+    const bool composites = owner && owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return composites;
+}
+
 }  // namespace
 
 Placement PlacementOf(quint32 window) {
@@ -457,11 +470,14 @@ bool WindowManager::Start(const QString& name) {
     if (!process_.waitForStarted(kStartTimeout)) {
         return false;
     }
+    // Running once it has announced itself, and, for KWin with compositing, once it composites.
+    const bool composites = name == "kwin-composited";
     const QDeadlineTimer deadline(kStartTimeout);
-    while (!ManagerRuns() && !deadline.hasExpired() && process_.state() == QProcess::Running) {
+    while (!(ManagerRuns() && (!composites || Compositing())) && !deadline.hasExpired() &&
+           process_.state() == QProcess::Running) {
         QTest::qWait(kPollInterval);
     }
-    return ManagerRuns();
+    return ManagerRuns() && (name != "kwin" || !Compositing()) && (!composites || Compositing());
 }
 
 void WindowManager::Stop() {
