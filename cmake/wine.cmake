@@ -21,6 +21,7 @@ endforeach()
 # Wine's drive Z: is the root of the file system here.
 list(TRANSFORM vostrelle_dll_dirs PREPEND "Z:")
 set(VOSTRELLE_WINEPATH "${vostrelle_dll_dirs}")
+set(VOSTRELLE_WINE_FONTDIR "Z:${PROJECT_SOURCE_DIR}/resources/fonts")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

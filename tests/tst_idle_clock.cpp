@@ -10,6 +10,7 @@
 #include "orbit/state.h"
 #include "tests/formfixture.h"
 #include "tests/program.h"
+#include "tests/waitfor.h"
 #include "toolkit/application.h"
 #include "toolkit/changewatch.h"
 #include "toolkit/form.h"
@@ -180,11 +181,11 @@ private slots:
         clock->SetInterval(1);
         clock->SetEnabled(true);
         if (ticksToRest < 0) {
-            QTRY_VERIFY(ticks >= 20);
+            QVERIFY(testing::WaitFor([&] { return ticks >= 20; }));
             QVERIFY(!TestAccess::Resting(*clock));
             return;
         }
-        QTRY_VERIFY(TestAccess::Resting(*clock));
+        QVERIFY(testing::WaitFor([&] { return TestAccess::Resting(*clock); }));
         QCOMPARE(ticks, ticksToRest);
         QTest::qWait(20);
         QCOMPARE(ticks, ticksToRest);
@@ -192,7 +193,7 @@ private slots:
         // A handler wakes it; the tick at the next clock event changes nothing, and it rests.
         TApplication::Dispatch([](TObject*) {}, nullptr);
         QVERIFY(!TestAccess::Resting(*clock));
-        QTRY_VERIFY(TestAccess::Resting(*clock));
+        QVERIFY(testing::WaitFor([&] { return TestAccess::Resting(*clock); }));
         QCOMPARE(ticks, ticksToRest + 1);
         QCOMPARE(boxes.boxes.size(), std::size_t(failingTick ? 1 : 0));
     }
@@ -217,9 +218,11 @@ private slots:
                     // left to fly a while.
                     if (c == Command::Fly) {
                         const long long from = TestAccess::Ticks(*f.Timer1);
-                        QTRY_VERIFY_WITH_TIMEOUT(TestAccess::Ticks(*f.Timer1) > from + 300, 20000);
+                        QVERIFY(testing::WaitFor(
+                            [&] { return TestAccess::Ticks(*f.Timer1) > from + 300; }, 20000));
                     } else {
-                        QTRY_VERIFY_WITH_TIMEOUT(TestAccess::Resting(*f.Timer1), 20000);
+                        QVERIFY(testing::WaitFor([&] { return TestAccess::Resting(*f.Timer1); },
+                                                 20000));
                         ++rests;
                     }
                 }

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vostrelle need, skipping the
-# ones already present so that a prepared machine starts straight away.
+# ones already present so that a prepared machine starts straight away. With no flag, what the
+# program's own build needs; each flag adds a group, and any number of them may be given:
+#
+#   tools/deps.sh [--test] [--windows] [--bench]
+#
+# Everything missing is installed in one apt-get run.
 set -euo pipefail
 
 packages=(
@@ -9,47 +14,61 @@ packages=(
     libxcb1-dev  # the toolkit reads display names, the window manager's frame and window destruction
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
 )
-if [[ "${1:-}" == "--bench" ]]; then
-    # The benchmarks run the window in a private X server (unmapping it through xcb) and in a
-    # headless weston, and pin programs to two cores with taskset.
-    packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux)
-fi
-if [[ "${1:-}" == "--windows" ]]; then
-    # The Windows build: mingw-w64's -posix cross compilers, Qt's source package (dpkg-dev's
-    # dpkg-source unpacks it), the host's Qt tools for the cross build, Wine and an X server to run
-    # the program and its tests, xdotool to drive it, and icoutils' wrestool to read the
-    # resources back from the .exe.
-    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 xvfb xauth xdotool x11-utils icoutils)
-fi
-if [[ "${1:-}" == "--test" ]]; then
-    # End-to-end tests run the real program in an X server, drive it with xdotool and read the
-    # screen back; the pictures' checker and generator are small Python scripts.
-    # The simulation's tests are also cross-built for aarch64 and run under qemu there.
-    # Packaging tests build the Debian package (dpkg-dev and file work out its dependencies) and
-    # validate the desktop entry and the AppStream metadata.
-    # The screen reader's test reads the program through AT-SPI on a private D-Bus session.
-    packages+=(xvfb xauth xdotool x11-utils python3 clang-format
-               desktop-file-utils appstream dpkg-dev file
-               g++-aarch64-linux-gnu qemu-user
-               dbus at-spi2-core python3-pyatspi)
-    # The window on real desktops: under a window manager (openbox) and natively on Wayland
-    # (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands for a machine
-    # without the Liberation fonts.
-    packages+=(openbox weston qt6-wayland fonts-dejavu-core)
-    # The window as it opens under GNOME's and KDE's window managers on X11: mutter, and KWin with
-    # its Breeze decoration, the frame a Plasma desktop has.
-    packages+=(mutter kwin-x11 kwin-style-breeze)
-fi
+for flag in "$@"; do
+    case $flag in
+        --test)
+            # End-to-end tests run the real program in an X server, drive it with xdotool and
+            # read the screen back; the pictures' checker and generator are small Python scripts.
+            # The simulation's tests are also cross-built for aarch64 and run under qemu there.
+            # Packaging tests build the Debian package (dpkg-dev and file work out its
+            # dependencies) and validate the desktop entry and the AppStream metadata.
+            # The screen reader's test reads the program through AT-SPI on a private D-Bus
+            # session.
+            packages+=(xvfb xauth xdotool x11-utils python3 clang-format
+                       desktop-file-utils appstream dpkg-dev file
+                       g++-aarch64-linux-gnu qemu-user
+                       dbus at-spi2-core python3-pyatspi)
+            # The window on real desktops: under a window manager (openbox) and natively on
+            # Wayland (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands
+            # for a machine without the Liberation fonts.
+            packages+=(openbox weston qt6-wayland fonts-dejavu-core)
+            # The window as it opens under GNOME's and KDE's window managers on X11: mutter, and
+            # KWin with its Breeze decoration, the frame a Plasma desktop has.
+            packages+=(mutter kwin-x11 kwin-style-breeze)
+            ;;
+        --windows)
+            # The Windows build: mingw-w64's -posix cross compilers, Qt's source package fetched
+            # through apt (its signature checked with Debian's archive keyring; dpkg-dev's
+            # dpkg-source unpacks it; python3 reads the machine's apt sources), the host's Qt
+            # tools for the cross build, Wine and an X server to run the program and its tests,
+            # xdotool to drive it, and icoutils' wrestool to read the resources back from the .exe.
+            packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring python3
+                       wine wine64 xvfb xauth xdotool x11-utils icoutils)
+            ;;
+        --bench)
+            # The benchmarks run the window in a private X server (unmapping it through xcb) and
+            # in a headless weston, and pin programs to two cores with taskset.
+            packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux)
+            ;;
+        *)
+            echo "tools/deps.sh: unknown flag '$flag' (--test, --windows and --bench are known)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo_cmd=()
     if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-        "${missing[@]}"
+    # Another apt run on the machine (an unattended upgrade, a second checkout's set-up) holds
+    # the lock for a while: wait for it rather than fail.
+    lock=(-o DPkg::Lock::Timeout=900)
+    "${sudo_cmd[@]}" apt-get "${lock[@]}" update
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${lock[@]}" install -y \
+        --no-install-recommends "${missing[@]}"
 fi

@@ -6,25 +6,50 @@
 # cross-built, on aarch64 under qemu (aarch64). Then the Windows build (tools/windows.sh): its
 # tests under Wine (windows), its simulation's tests with the software extended reals
 # (windows-soft), and the deployed program end to end under Wine from the Linux build (windows-e2e).
+# At its end, passed or not, it prints the time each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh --test
 jobs=$(nproc)
+
+phases=()
+phase_start=$SECONDS
+total_start=$SECONDS
+# Runs one phase: its name, then the command.
+phase() {
+    local name=$1
+    shift
+    echo "== ${name} =="
+    phase_start=$SECONDS
+    "$@"
+    phases+=("$(printf '%5d s  %s' $((SECONDS - phase_start)) "$name")")
+}
+report() {
+    local status=$?
+    if ((status)); then
+        phases+=("$(printf '%5d s  %s (failed)' $((SECONDS - phase_start)) "${current:-?}")")
+    fi
+    echo "== time of each phase =="
+    printf '%s\n' "${phases[@]}"
+    printf '%5d s  in all\n' $((SECONDS - total_start))
+}
+trap report EXIT
+run() {
+    current=$1
+    phase "$@"
+}
+
+# Everything every phase needs, in one install, before anything is configured.
+run "install" tools/deps.sh --test --windows
 for preset in ci asan soft aarch64; do
-    echo "== ${preset} =="
-    cmake --preset "${preset}"
-    cmake --build --preset "${preset}" -j "${jobs}"
-    ctest --preset "${preset}"
+    run "${preset}: configure" cmake --preset "${preset}"
+    run "${preset}: build" cmake --build --preset "${preset}" -j "${jobs}"
+    run "${preset}: tests" ctest --preset "${preset}"
 done
 
-echo "== windows (cross-built with mingw-w64, tests under Wine) =="
-tools/windows.sh
-cmake --preset windows-soft
-cmake --build --preset windows-soft -j "${jobs}"
-for preset in windows windows-soft; do
-    ctest --preset "${preset}"
-done
-# The Linux build's end-to-end test of the deployed .exe; configured again now that Wine is there.
-cmake --preset ci
-cmake --build --preset ci -j "${jobs}" --target tst_e2e_wine
-ctest --preset windows-e2e
+run "windows: Qt, build and deploy" tools/windows.sh
+run "windows-soft: configure" cmake --preset windows-soft
+run "windows-soft: build" cmake --build --preset windows-soft -j "${jobs}"
+run "windows: tests under Wine" ctest --preset windows
+run "windows-soft: tests under Wine" ctest --preset windows-soft
+# The Linux build's end-to-end test of the deployed .exe (built with the ci preset above).
+run "windows-e2e: tests" ctest --preset windows-e2e

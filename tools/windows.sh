@@ -2,47 +2,61 @@
 # Builds Vostrelle for Windows x86-64 from Debian, and leaves the runnable program (the .exe with
 # every DLL and plugin it needs beside it) in build/windows/deploy/ and a zip of it beside that.
 #
-# Qt for Windows is built once from Debian's own qt6-base source (the version the Linux build
-# uses, with Debian's patches) with the mingw-w64 cross compilers and the host's Qt tools, and is
-# kept in build/windows/qt: a second run reuses it. It includes QtTest and the offscreen platform,
-# so that the tests can run under Wine as well (tools/test.sh does that).
+# Qt for Windows is built from Debian's own qt6-base source (the version the Linux build uses,
+# with Debian's patches) with the mingw-w64 cross compilers and the host's Qt tools. It is built
+# once per machine, not per checkout: the build is kept in the user's cache folder
+# ($XDG_CACHE_HOME/vostrelle, else ~/.cache/vostrelle; VOSTRELLE_CACHE_DIR names another), under
+# a key made of the source's version, the cross toolchain file's contents and Qt's options, and
+# build/windows/qt links to it. It includes QtTest and the offscreen platform, so that the tests
+# can run under Wine as well (tools/test.sh does that).
 #
-#   tools/windows.sh          install what is missing, build Qt if needed, the program, deploy, zip
-#   tools/windows.sh --qt     only make sure that the cross-built Qt is there
+#   tools/windows.sh              install what is missing, get Qt, build the program, deploy, zip
+#   tools/windows.sh --qt         only make sure that the cross-built Qt is there
+#   tools/windows.sh --rebuild-qt build Qt for Windows again (its cached build is replaced), then
+#                                 go on as without the flag
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 win=$root/build/windows
-qt=$win/qt
 jobs=${VOSTRELLE_JOBS:-$(nproc)}
 qt_version=6.4.2
 qt_source_version=6.4.2+dfsg-10
+cache=${VOSTRELLE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vostrelle}
+
+only_qt=false rebuild_qt=false
+for flag in "$@"; do
+    case $flag in
+        --qt) only_qt=true ;;
+        --rebuild-qt) rebuild_qt=true ;;
+        *) echo "tools/windows.sh: unknown flag '$flag' (--qt and --rebuild-qt are known)" >&2; exit 2 ;;
+    esac
+done
 
 tools/deps.sh --windows
 
-# Debian's source package, fetched through a private apt set-up in the build tree: its own source
-# list (a deb-src entry for bookworm main), its own package lists and cache. The machine's own apt
-# configuration and lists are neither read for sources nor changed.
+# Debian's source package, fetched through a private apt set-up in the cache: its own source list
+# (a deb-src entry for the archive and release that the machine's own apt sources name), its own
+# package lists and download cache. The machine's apt sources are read, never changed, and its
+# package lists are neither used nor changed. Fetched and unpacked beside its place in the cache,
+# then renamed into it, so that an interrupted fetch leaves nothing that looks finished.
+qt_source=$cache/qt-source/qt6-base-$qt_source_version
 fetch_qt_source() {
-    local apt=$win/apt src=$win/src
-    if [[ -f $src/qt6-base-$qt_version+dfsg/.vostrelle-unpacked ]]; then
+    if [[ -d $qt_source ]]; then
         return
     fi
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$src"
-    cat >"$apt/sources.list.d/qt-source.sources" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+    local apt=$cache/apt partial=$qt_source.partial
+    rm -rf "$apt" "$partial"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$partial"
+    python3 tools/debian_source.py >"$apt/sources.list.d/qt-source.sources"
     local opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
     apt-get "${opts[@]}" update
-    rm -rf "$src/qt6-base-$qt_version+dfsg"
     # dpkg-source unpacks the source and applies Debian's patches (debian/patches/series).
-    (cd "$src" && apt-get "${opts[@]}" source --only-source "qt6-base=$qt_source_version")
-    touch "$src/qt6-base-$qt_version+dfsg/.vostrelle-unpacked"
+    (cd "$partial" && apt-get "${opts[@]}" source --only-source "qt6-base=$qt_source_version")
+    mv "$partial/qt6-base-$qt_version+dfsg" "$partial/tree"
+    rm -f "$partial"/*.dsc "$partial"/*.tar.*  # unpacked, they are not needed again
+    mv "$partial" "$qt_source"
+    rm -rf "$apt"
 }
 
 # The configuration of the cross-built Qt. Changing it rebuilds Qt (the stamp records it).
@@ -83,31 +97,53 @@ qt_options=(
     -DFEATURE_commandlinkbutton=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
 )
 
+# The cached Qt for these options, and the link to it from this checkout. A build is made beside
+# its place in the cache and renamed into it once installed, so an interrupted one never looks
+# finished; a lock lets a second checkout that needs the same Qt wait for the first to build it.
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+key=$( { echo "$qt_source_version"; sha256sum <"$toolchain"; printf '%s\n' "${qt_options[@]}"; } |
+      sha256sum | cut -c1-16)
+qt=$cache/qt-windows/$key
 build_qt() {
-    local stamp=$qt/.vostrelle-qt
-    local want
-    want=$(printf '%s\n' "$qt_source_version" "$root/cmake/mingw-w64-x86_64.cmake" "${qt_options[@]}" |
-           sha256sum | cut -d' ' -f1)
-    if [[ -f $stamp && $(cat "$stamp") == "$want" ]]; then
-        echo "Qt for Windows: reusing $qt"
-        return
+    mkdir -p "$cache/qt-windows"
+    exec 9>"$qt.lock"
+    if ! flock -n 9; then
+        echo "Qt for Windows: waiting for another checkout that builds it ($qt)"
+        flock 9
     fi
-    fetch_qt_source
-    local start=$SECONDS
-    rm -rf "$win/qt-build" "$qt"
-    cmake -S "$win/src/qt6-base-$qt_version+dfsg" -B "$win/qt-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}"
-    cmake --build "$win/qt-build" -j "$jobs"
-    cmake --install "$win/qt-build" --strip
-    echo "$want" >"$stamp"
-    echo "Qt for Windows: built in $((SECONDS - start)) s with $jobs jobs"
-    # The build folder is only needed to build Qt again.
-    rm -rf "$win/qt-build"
+    if $rebuild_qt; then
+        rm -rf "$qt"
+    fi
+    if [[ -d $qt ]]; then
+        echo "Qt for Windows: reusing $qt"
+    else
+        fetch_qt_source
+        local start=$SECONDS work=$qt.partial
+        rm -rf "$work"
+        mkdir -p "$work"
+        # Qt records the toolchain file it was built with; the cache keeps its own copy, which
+        # outlives the checkout that built it.
+        cp "$toolchain" "$qt.toolchain.cmake"
+        cmake -S "$qt_source/tree" -B "$work/build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$qt.toolchain.cmake" \
+            -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}"
+        cmake --build "$work/build" -j "$jobs"
+        cmake --install "$work/build" --strip --prefix "$work"
+        # The build folder is only needed to build Qt again.
+        rm -rf "$work/build"
+        mv "$work" "$qt"
+        echo "Qt for Windows: built in $((SECONDS - start)) s with $jobs jobs, kept in $qt"
+    fi
+    flock -u 9
+    mkdir -p "$win"
+    if [[ -d $win/qt && ! -L $win/qt ]]; then
+        rm -rf "$win/qt"  # a Qt built inside the checkout by an older version of this script
+    fi
+    ln -sfn "$qt" "$win/qt"
 }
 
 build_qt
-if [[ "${1:-}" == "--qt" ]]; then
+if $only_qt; then
     exit 0
 fi
 
