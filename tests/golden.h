@@ -193,11 +193,8 @@ std::vector<std::uint64_t> ReplayFlight(std::int32_t gm, double dt) {
                        [&f] { return HashOf(f); });
 }
 
-// tests/golden/trajectory.txt, found from this header's own place in the sources.
-inline std::string Path() {
-    const std::string header = __FILE__;
-    return header.substr(0, header.find_last_of('/') + 1) + "golden/trajectory.txt";
-}
+// tests/golden/trajectory.txt, whose place in the sources the build gives.
+inline std::string Path() { return VOSTRELLE_GOLDEN_FILE; }
 
 // The hashes of the golden file, in tick order; false when it cannot be read.
 inline bool Read(const std::string& path, std::vector<std::uint64_t>& hashes) {

@@ -10,6 +10,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
+    ccache  # a second build of the same sources, in any checkout, takes its objects from the cache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libxcb1-dev  # the toolkit reads display names, the window manager's frame and window destruction
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
