@@ -20,9 +20,7 @@ struct AccessibleNode {
 // The objects of the tree in the order a depth-first walk meets them; empty when the file
 // cannot be read.
 inline std::vector<AccessibleNode> AccessibleTree() {
-    const std::string header = __FILE__;
-    QFile file(QString::fromStdString(header.substr(0, header.find_last_of('/') + 1) +
-                                      "accessible_tree.txt"));
+    QFile file(QStringLiteral(VOSTRELLE_TESTS_DIR "/accessible_tree.txt"));
     std::vector<AccessibleNode> nodes;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return nodes;

@@ -193,8 +193,8 @@ std::vector<std::uint64_t> ReplayFlight(std::int32_t gm, double dt) {
                        [&f] { return HashOf(f); });
 }
 
-// tests/golden/trajectory.txt, whose place in the sources the build gives.
-inline std::string Path() { return VOSTRELLE_GOLDEN_FILE; }
+// tests/golden/trajectory.txt, in the folder of the tests' sources that the build names.
+inline std::string Path() { return VOSTRELLE_TESTS_DIR "/golden/trajectory.txt"; }
 
 // The hashes of the golden file, in tick order; false when it cannot be read.
 inline bool Read(const std::string& path, std::vector<std::uint64_t>& hashes) {
