@@ -109,7 +109,10 @@ bool TestStartCheck::runChild(const QByteArray& part, const QStringList& changes
         child.kill();
         return false;
     }
-    errors = QString::fromLocal8Bit(child.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    // Line by line, whatever the line ends: a Windows program ends its lines with "\r\n".
+    errors = QString::fromLocal8Bit(child.readAllStandardError())
+                 .remove(QLatin1Char('\r'))
+                 .split('\n', Qt::SkipEmptyParts);
     return true;
 }
 
