@@ -15,8 +15,8 @@ class QWindow;
 
 namespace toolkit {
 
-// Follows the frame of one top-level window. Everything here answers "nothing" on platforms
-// other than X11.
+// Follows the frame of one top-level window. On platforms other than X11 no window manager is
+// asked or watched, and the frame is the one Qt knows.
 class FrameWatch {
 public:
     // Watches `window`, whose platform window must exist. `published` runs from the event loop

@@ -25,7 +25,8 @@ using namespace e2e;
 namespace {
 
 // How long the program runs alone, its window manager held, before the window manager goes on:
-// past the time the program gives a window manager to say what frame it will put.
+// past the time the program gives a window manager to say what frame it will put around the
+// window.
 constexpr int kHeldStart = 300;
 
 // Where the user puts the window right after it opens (client area, on the screen).
