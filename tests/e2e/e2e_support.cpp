@@ -267,38 +267,6 @@ QImage Indicator(const QImage& shot, const QRect& radio) {
     return shot.copy(QRect(radio.topLeft(), QSize(radio.height(), radio.height())));
 }
 
-bool SendDeleteWindow(quint32 window) {
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> c(xcb_connect(nullptr, nullptr),
-                                                                     xcb_disconnect);
-    if (xcb_connection_has_error(c.get())) {
-        return false;
-    }
-    auto atom = [&](const char* name) -> xcb_atom_t {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c.get(), xcb_intern_atom(c.get(), 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    if (event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE) {
-        return false;
-    }
-    xcb_generic_error_t* error = xcb_request_check(
-        c.get(), xcb_send_event_checked(c.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                                        reinterpret_cast<const char*>(&event)));
-    const bool sent = error == nullptr;
-    std::free(error);
-    return sent;
-}
-
 namespace {
 
 using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
@@ -328,7 +296,46 @@ bool Compositing() {
     return composites;
 }
 
+// Whether the X server carried out the checked request `cookie` on `c`.
+bool Done(xcb_connection_t* c, xcb_void_cookie_t cookie) {
+    xcb_generic_error_t* error = xcb_request_check(c, cookie);
+    const bool done = error == nullptr;
+    std::free(error);
+    return done;
+}
+
 }  // namespace
+
+bool SendDeleteWindow(quint32 window) {
+    const Connection c = Connect();
+    if (xcb_connection_has_error(c.get())) {
+        return false;
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(c.get(), "WM_PROTOCOLS");
+    event.data.data32[0] = Atom(c.get(), "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    if (event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE) {
+        return false;
+    }
+    return Done(c.get(), xcb_send_event_checked(c.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                reinterpret_cast<const char*>(&event)));
+}
+
+bool DestroyWindow(quint32 window) {
+    const Connection c = Connect();
+    return !xcb_connection_has_error(c.get()) &&
+           Done(c.get(), xcb_destroy_window_checked(c.get(), window));
+}
+
+bool KillClient(quint32 window) {
+    const Connection c = Connect();
+    return !xcb_connection_has_error(c.get()) &&
+           Done(c.get(), xcb_kill_client_checked(c.get(), window));
+}
 
 Placement PlacementOf(quint32 window) {
     Placement p;

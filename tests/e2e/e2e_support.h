@@ -175,6 +175,10 @@ QImage Indicator(const QImage& shot, const QRect& radio);
 // Asks a window to close the way a window manager's close box does: a WM_DELETE_WINDOW message
 // of the WM_PROTOCOLS kind sent to the window's client.
 bool SendDeleteWindow(quint32 window);
+// Destroys `window` from a connection of the test's own, as any X client may.
+bool DestroyWindow(quint32 window);
+// Closes the connection of the client that owns `window`, as xkill does.
+bool KillClient(quint32 window);
 
 // Where a client window is on the screen, as the X server has it, and the frame that the window
 // manager says it has put around it.

@@ -6,7 +6,6 @@
 
 #include <signal.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -30,38 +29,6 @@ constexpr int kSlowStart = 30000;
 
 // The address the logo opens.
 const char kHomePage[] = "http://vostrelle.sourceforge.io";
-
-using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
-
-Connection Connect() {
-    return Connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
-}
-
-// Destroys `window` from a connection of the test's own, as any X client may.
-bool DestroyWindow(quint32 window) {
-    const Connection c = Connect();
-    if (xcb_connection_has_error(c.get())) {
-        return false;
-    }
-    xcb_generic_error_t* error =
-        xcb_request_check(c.get(), xcb_destroy_window_checked(c.get(), window));
-    const bool done = error == nullptr;
-    std::free(error);
-    return done;
-}
-
-// Closes the connection of the client that owns `window`, as xkill does.
-bool KillClient(quint32 window) {
-    const Connection c = Connect();
-    if (xcb_connection_has_error(c.get())) {
-        return false;
-    }
-    xcb_generic_error_t* error =
-        xcb_request_check(c.get(), xcb_kill_client_checked(c.get(), window));
-    const bool done = error == nullptr;
-    std::free(error);
-    return done;
-}
 
 // An X display number that no server on this machine holds.
 QString FreeDisplay() {
@@ -122,14 +89,13 @@ private slots:
     void unreachableWindowSystem();
     void waylandMissingFallsBackToX11();
     void argumentsAreNotRead();
-    void unusableScaleSettingIsIgnored_data();
-    void unusableScaleSettingIsIgnored();
-    void usableScaleIsKept();
+    void scaleSetting_data();
+    void scaleSetting();
     void scaleSettingsTogetherTooLargeAreRefused();
     void endSignalsEndTheFlightNormally_data();
     void endSignalsEndTheFlightNormally();
-    void windowDestroyedByAnotherClientEndsTheProgram();
-    void connectionClosedByTheServerEndsTheProgram();
+    void anotherClientEndsTheProgram_data();
+    void anotherClientEndsTheProgram();
     void browserStartsWithTheUsersEnvironment_data();
     void browserStartsWithTheUsersEnvironment();
     void normalCloseByHandExitsZero();
@@ -325,61 +291,58 @@ void TestE2EHostile::argumentsAreNotRead() {
 // --- Scale settings -----------------------------------------------------------------------------
 
 // A scale setting that is not a usable number is ignored with one warning that names it; the
-// window opens at its designed size.
-void TestE2EHostile::unusableScaleSettingIsIgnored_data() {
+// window opens at its designed size. A usable factor is the user's choice, and the window is as
+// large as it says, without a word.
+void TestE2EHostile::scaleSetting_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("zero factor") << "QT_SCALE_FACTOR"
-                                 << "0";
-    QTest::newRow("negative factor") << "QT_SCALE_FACTOR"
-                                     << "-1";
-    QTest::newRow("factor nan") << "QT_SCALE_FACTOR"
-                                << "nan";
-    QTest::newRow("factor inf") << "QT_SCALE_FACTOR"
-                                << "inf";
-    QTest::newRow("factor 1e308") << "QT_SCALE_FACTOR"
-                                  << "1e308";
-    QTest::newRow("factor 1e-5") << "QT_SCALE_FACTOR"
-                                 << "1e-5";
-    QTest::newRow("factor beyond 8") << "QT_SCALE_FACTOR"
-                                     << "9";
-    QTest::newRow("screen factor inf") << "QT_SCREEN_SCALE_FACTORS"
-                                       << "inf";
-    QTest::newRow("named screen factor 1e308") << "QT_SCREEN_SCALE_FACTORS"
-                                               << "1;DP-1=1e308";
-    QTest::newRow("font dpi 100000") << "QT_FONT_DPI"
-                                     << "100000";
+    QTest::addColumn<int>("scale");  // the window's size as a multiple of its designed size
+    QTest::addColumn<bool>("ignored");
+    const struct {
+        const char* row;
+        const char* name;
+        const char* value;
+        int scale;
+        bool ignored;
+    } rows[] = {
+        {"zero factor", "QT_SCALE_FACTOR", "0", 1, true},
+        {"negative factor", "QT_SCALE_FACTOR", "-1", 1, true},
+        {"factor nan", "QT_SCALE_FACTOR", "nan", 1, true},
+        {"factor inf", "QT_SCALE_FACTOR", "inf", 1, true},
+        {"factor 1e308", "QT_SCALE_FACTOR", "1e308", 1, true},
+        {"factor 1e-5", "QT_SCALE_FACTOR", "1e-5", 1, true},
+        {"factor beyond 8", "QT_SCALE_FACTOR", "9", 1, true},
+        {"screen factor inf", "QT_SCREEN_SCALE_FACTORS", "inf", 1, true},
+        {"named screen factor 1e308", "QT_SCREEN_SCALE_FACTORS", "1;DP-1=1e308", 1, true},
+        {"font dpi 100000", "QT_FONT_DPI", "100000", 1, true},
+        {"usable factor 2", "QT_SCALE_FACTOR", "2", 2, false},
+    };
+    for (const auto& r : rows) {
+        QTest::newRow(r.row) << r.name << r.value << r.scale << r.ignored;
+    }
 }
 
-void TestE2EHostile::unusableScaleSettingIsIgnored() {
+void TestE2EHostile::scaleSetting() {
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(int, scale);
+    QFETCH(bool, ignored);
     QProcessEnvironment env = userEnvironment();
     env.insert(name, value);
     launch(env);
     QSize size;
     waitForWindow(&size);
-    QCOMPARE(size, kWindowSize);
+    QCOMPARE(size, kWindowSize * scale);
     QVERIFY(SendDeleteWindow(window_));
     QVERIFY(waitForEnd());
     QCOMPARE(program_.exitCode(), 0);
     const QStringList own = OwnLines(errors_);
+    if (!ignored) {
+        QVERIFY2(own.isEmpty(), errors_.constData());
+        return;
+    }
     QVERIFY2(own.size() == 1, errors_.constData());
     QVERIFY2(own.front().contains(name + "=\"" + value + "\" ignored"), qPrintable(own.front()));
-}
-
-// A usable factor is the user's choice, and the window is as large as it says.
-void TestE2EHostile::usableScaleIsKept() {
-    QProcessEnvironment env = userEnvironment();
-    env.insert("QT_SCALE_FACTOR", "2");
-    launch(env);
-    QSize size;
-    waitForWindow(&size);
-    QCOMPARE(size, kWindowSize * 2);
-    QVERIFY(SendDeleteWindow(window_));
-    QVERIFY(waitForEnd());
-    QCOMPARE(program_.exitCode(), 0);
-    QVERIFY2(OwnLines(errors_).isEmpty(), errors_.constData());
 }
 
 // Settings that are each usable can together scale beyond what the window can take; the program
@@ -423,29 +386,31 @@ void TestE2EHostile::endSignalsEndTheFlightNormally() {
     QVERIFY2(OwnLines(errors_).isEmpty(), errors_.constData());
 }
 
-// Another client destroys the window while a satellite flies: the program ends with it, as if
-// the window had been closed.
-void TestE2EHostile::windowDestroyedByAnotherClientEndsTheProgram() {
-    launch(userEnvironment());
-    waitForWindow();
-    waitForPainting();
-    startFlight();
-    QVERIFY(DestroyWindow(window_));
-    QVERIFY2(waitForEnd(), "the program runs on without its window");
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+// Another client ends the program's window: destroying it while a satellite flies ends the
+// program as if the window had been closed; closing the program's connection (as xkill does) makes
+// Qt report the broken connection in one line and end the program with status 1, without a crash.
+void TestE2EHostile::anotherClientEndsTheProgram_data() {
+    QTest::addColumn<bool>("destroy");  // destroys the window, or else closes the connection
+    QTest::addColumn<bool>("flying");
+    QTest::addColumn<int>("status");
+    QTest::newRow("window destroyed by another client") << true << true << 0;
+    QTest::newRow("connection closed by the server") << false << false << 1;
 }
 
-// The X server closes the program's connection (as xkill does): Qt reports the broken connection
-// in one line and ends the program with status 1, without a crash.
-void TestE2EHostile::connectionClosedByTheServerEndsTheProgram() {
+void TestE2EHostile::anotherClientEndsTheProgram() {
+    QFETCH(bool, destroy);
+    QFETCH(bool, flying);
+    QFETCH(int, status);
     launch(userEnvironment());
     waitForWindow();
     waitForPainting();
-    QVERIFY(KillClient(window_));
-    QVERIFY2(waitForEnd(), "the program runs on without its display");
+    if (flying) {
+        startFlight();
+    }
+    QVERIFY(destroy ? DestroyWindow(window_) : KillClient(window_));
+    QVERIFY2(waitForEnd(), "the program runs on without its window or its display");
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 1);
+    QCOMPARE(program_.exitCode(), status);
 }
 
 // --- What the program passes on -----------------------------------------------------------------
