@@ -573,13 +573,17 @@ void Session::Start() {
     QVERIFY(xdotool({"windowfocus", "--sync", QString::number(window_)}));
 
     // Ready once the orbit view has been painted.
-    const QString painted = waitForScreen(
+    const QString painted = waitForOrbitView(launch_.startTimeout);
+    QVERIFY2(painted.isEmpty(), qPrintable(painted));
+}
+
+QString Session::waitForOrbitView(int timeout) {
+    return waitForScreen(
         [](const QImage& s) {
             const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
             return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
         },
-        launch_.startTimeout);
-    QVERIFY2(painted.isEmpty(), qPrintable(painted));
+        timeout);
 }
 
 void Session::launchProgram(const QProcessEnvironment& extra) {

@@ -288,6 +288,9 @@ protected:
                           QImage* last = nullptr);
     // Takes shots for `time` ms; says where the first one that differs from `before` does.
     QString watchUnchanged(const QImage& before, int time);
+    // Waits, at most `timeout` ms, for the orbit view to be painted: its inside navy. Says what it
+    // shows otherwise, or nothing.
+    QString waitForOrbitView(int timeout);
     // Waits for the scene as the program opens it, and leaves the last shot in `last`.
     QString waitForStartupScene(QImage* last = nullptr);
     // Waits for satellite k's `flight` from the launch point to end in its crash, with the trail

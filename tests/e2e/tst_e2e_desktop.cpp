@@ -290,12 +290,7 @@ void TestE2EDesktop::startFramed(const QProcessEnvironment& extra) {
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
     origin_ = PlacementOf(window_).client.topLeft();
 
-    const QString painted = waitForScreen(
-        [](const QImage& s) {
-            const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
-            return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
-        },
-        kStartTimeout);
+    const QString painted = waitForOrbitView(kStartTimeout);
     QVERIFY2(painted.isEmpty(), qPrintable(painted));
 }
 

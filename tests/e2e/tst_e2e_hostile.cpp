@@ -173,12 +173,7 @@ void TestE2EHostile::waitForWindow(QSize* size) {
 
 void TestE2EHostile::waitForPainting() {
     QVERIFY(xdotool({"windowfocus", "--sync", QString::number(window_)}));
-    const QString painted = waitForScreen(
-        [](const QImage& s) {
-            const QRgb c = s.pixel(kCanvasAt + QPoint(1, 1)) & RGB_MASK;
-            return c == kNavy ? QString() : "the orbit view shows " + Rgb(c) + ", not navy";
-        },
-        kSlowStart);
+    const QString painted = waitForOrbitView(kSlowStart);
     QVERIFY2(painted.isEmpty(), qPrintable(painted));
 }
 
