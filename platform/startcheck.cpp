@@ -145,7 +145,13 @@ struct StartWatch::Said {
 // plugin "name" in ..."; of one whose plugin gives up, "Could not load the Qt platform plugin
 // "name" in ... even though it was found.", after what the plugin itself said: the X11 plugin
 // "could not connect to display NAME", the Wayland plugin "Failed to create wl_display (why)".
+// When none would start, its fatal message says that "no Qt platform plugin could be initialized"
+// and lists the plugins it has.
 std::string StartWatch::Missing(const std::vector<Said>& said, const QString& fatal) {
+    // Only Qt's own last word when no platform would start; a plugin may end the process itself.
+    if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        return {};
+    }
     const QLatin1String kNoDisplay("could not connect to display ");
     std::string why;
     std::string x11;      // what the X11 plugin said, as a reason

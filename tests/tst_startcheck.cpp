@@ -36,8 +36,9 @@ const char kQtGivesUp[] =
     "Available platform plugins are: minimal, offscreen, xcb.\n";
 
 // The child: starts Qt under the watch ("start"), or says to the watch what Qt says of a plugin
-// that gives up for a reason of its own ("unexplained"), or gives it a message that the
-// environment makes Qt end on ("ends here").
+// that gives up for a reason of its own ("unexplained") or of a plugin that ends the process
+// itself after one that is missing ("plugin ends it"), or gives it a message that the environment
+// makes Qt end on ("ends here").
 int Child(const QByteArray& part, int argc, char** argv) {
     std::unique_ptr<QGuiApplication> app;
     {
@@ -52,6 +53,10 @@ int Child(const QByteArray& part, int argc, char** argv) {
                 qpaPlugin,
                 "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
             qFatal("%s", kQtGivesUp);
+        } else if (part == "plugin ends it") {
+            qCWarning(qpaPlugin, "Could not find the Qt platform plugin \"nonexistent\" in \"\"");
+            qCInfo(qpaPlugin, "the eglfs plugin's own words");
+            qFatal("Could not find DRM device!");
         } else if (part == "ends here") {
             qInfo("held before");
             qWarning("a warning");
@@ -77,6 +82,7 @@ private slots:
     void heldUntilQtHasStarted();
     void qtStartsOrSaysWhatIsMissing_data();
     void qtStartsOrSaysWhatIsMissing();
+    void qtsOwnWordsWhereNothingIsMissing_data();
     void qtsOwnWordsWhereNothingIsMissing();
     void whatTheEnvironmentEndsOnGoesOutAtOnce_data();
     void whatTheEnvironmentEndsOnGoesOutAtOnce();
@@ -194,19 +200,36 @@ void TestStartCheck::qtStartsOrSaysWhatIsMissing() {
     }
 }
 
-// A plugin that gives up for a reason the watch cannot name: Qt's own words go out, all of them
-// in their order, and Qt ends the process as it does.
+void TestStartCheck::qtsOwnWordsWhereNothingIsMissing_data() {
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<QStringList>("said");  // what goes out, in its order
+    QTest::newRow("a plugin that gives up for a reason of its own")
+        << QByteArray("unexplained")
+        << QStringList{"the xcb plugin's own words", "Could not load the Qt platform",
+                       "This application failed to start"};
+    QTest::newRow("a plugin that ends the process itself after a missing one")
+        << QByteArray("plugin ends it")
+        << QStringList{"Could not find the Qt platform plugin \"nonexistent\"",
+                       "the eglfs plugin's own words", "Could not find DRM device!"};
+}
+
+// A plugin that gives up for a reason the watch cannot name, or ends the process itself: Qt's own
+// words go out, all of them in their order, and Qt ends the process as it does.
 void TestStartCheck::qtsOwnWordsWhereNothingIsMissing() {
+    QFETCH(QByteArray, part);
+    QFETCH(QStringList, said);
     QProcess child;
     QStringList errors;
-    QVERIFY(runChild("unexplained", {}, child, errors));
+    QVERIFY(runChild(part, {}, child, errors));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QVERIFY2(errors.filter(kComplaint).isEmpty(), qPrintable(errors.join('\n')));
-    const qsizetype own = errors.indexOf(QRegularExpression(".*the xcb plugin's own words"));
-    const qsizetype load = errors.indexOf(QRegularExpression(".*Could not load the Qt platform.*"));
-    const qsizetype last =
-        errors.indexOf(QRegularExpression(".*This application failed to start.*"));
-    QVERIFY2(own >= 0 && own < load && load < last, qPrintable(errors.join('\n')));
+    qsizetype at = -1;
+    for (const QString& words : said) {
+        const qsizetype next = errors.indexOf(
+            QRegularExpression(".*" + QRegularExpression::escape(words) + ".*"), at + 1);
+        QVERIFY2(next > at, qPrintable(words + " is not next in: " + errors.join('\n')));
+        at = next;
+    }
 }
 
 void TestStartCheck::whatTheEnvironmentEndsOnGoesOutAtOnce_data() {
