@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/testsdir.h"
+
 namespace testing {
 
 struct AccessibleNode {
@@ -20,7 +22,7 @@ struct AccessibleNode {
 // The objects of the tree in the order a depth-first walk meets them; empty when the file
 // cannot be read.
 inline std::vector<AccessibleNode> AccessibleTree() {
-    QFile file(QStringLiteral(VOSTRELLE_TESTS_DIR "/accessible_tree.txt"));
+    QFile file(QString::fromUtf8(testing::kTestsDir) + "/accessible_tree.txt");
     std::vector<AccessibleNode> nodes;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return nodes;

@@ -13,6 +13,7 @@
 #include "orbit/reals.h"
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "tests/testsdir.h"
 
 namespace golden {
 
@@ -194,7 +195,9 @@ std::vector<std::uint64_t> ReplayFlight(std::int32_t gm, double dt) {
 }
 
 // tests/golden/trajectory.txt, in the folder of the tests' sources that the build names.
-inline std::string Path() { return VOSTRELLE_TESTS_DIR "/golden/trajectory.txt"; }
+inline std::string Path() {
+    return std::string(testing::kTestsDir) + "/golden/trajectory.txt";
+}
 
 // The hashes of the golden file, in tick order; false when it cannot be read.
 inline bool Read(const std::string& path, std::vector<std::uint64_t>& hashes) {
