@@ -46,7 +46,7 @@ QString Rgb(QRgb c) {
 }
 
 QImage Picture(const char* name) {
-    QImage image(QString(VOSTRELLE_RESOURCES "/%1.bmp").arg(name));
+    QImage image(QString(kResources) + QString("/%1.bmp").arg(name));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -621,7 +621,7 @@ void Session::stopProgram() {
 bool Session::xdotool(const QStringList& args, QString* output) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::SeparateChannels);
-    tool.start(VOSTRELLE_XDOTOOL, args);
+    tool.start(kXdotool, args);
     if (!tool.waitForFinished(kToolTimeout)) {
         tool.kill();
         tool.waitForFinished(kToolTimeout);

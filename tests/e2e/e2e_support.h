@@ -21,6 +21,9 @@
 
 namespace e2e {
 
+// The program built here, the built-in pictures' folder and xdotool, as the build found them.
+extern const char kProgram[], kResources[], kXdotool[];
+
 // --- The window as laid out (window client coordinates) --------------------------------------
 
 constexpr QSize kWindowSize{780, 580};  // outer size, which is the client size with no frame
@@ -236,7 +239,7 @@ private:
 // How the program under test is started, and what its window looks like from the X server.
 struct Launch {
     // The program built here, or a launcher of it (such as Wine with the Windows program).
-    QString program = VOSTRELLE_PROGRAM;
+    QString program = kProgram;
     QStringList arguments;
     // Set in the program's environment besides the test's own.
     QStringList environment;

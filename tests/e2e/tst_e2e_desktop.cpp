@@ -256,7 +256,7 @@ void TestE2EDesktop::cleanup() {
 void TestE2EDesktop::startOn(const Weston& weston) {
     program_.setProcessEnvironment(weston.ClientEnvironment());
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(VOSTRELLE_PROGRAM, {});
+    program_.start(e2e::kProgram, {});
     QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
 }
 

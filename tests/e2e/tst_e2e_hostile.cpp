@@ -153,7 +153,7 @@ void TestE2EHostile::launch(const QProcessEnvironment& env, const QStringList& a
             }
         }
     });
-    program_.start(VOSTRELLE_PROGRAM, arguments);
+    program_.start(e2e::kProgram, arguments);
     QVERIFY2(program_.waitForStarted(kStartTimeout), qPrintable(program_.errorString()));
 }
 
