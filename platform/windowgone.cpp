@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QWidget>
 #include <QWindow>
 
 #ifdef VOSTRELLE_HAVE_XCB
@@ -22,11 +20,11 @@ namespace {
 // window's current handle means someone else destroyed it.
 class XcbWindowGone : public QAbstractNativeEventFilter {
 public:
-    XcbWindowGone(QWidget* window, std::function<void()> gone)
-        : window_(window), gone_(std::move(gone)) {}
+    XcbWindowGone(std::function<const QWindow*()> window, std::function<void()> gone)
+        : window_(std::move(window)), gone_(std::move(gone)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t" || !window_) {
+        if (eventType != "xcb_generic_event_t") {
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -34,7 +32,7 @@ public:
             return false;
         }
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        const QWindow* handle = window_->windowHandle();
+        const QWindow* handle = window_();
         if (handle && handle->handle() && destroyed->window == handle->winId()) {
             gone_();
         }
@@ -42,13 +40,13 @@ public:
     }
 
 private:
-    QPointer<QWidget> window_;
+    std::function<const QWindow*()> window_;
     std::function<void()> gone_;
 };
 
 }  // namespace
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(QWidget* window,
+std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(std::function<const QWindow*()> window,
                                                             std::function<void()> gone) {
     if (QGuiApplication::platformName() != "xcb") {
         return nullptr;
@@ -60,8 +58,8 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(QWidget* window,
 
 #else
 
-std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(QWidget* /*window*/,
-                                                            std::function<void()> /*gone*/) {
+std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(
+    std::function<const QWindow*()> /*window*/, std::function<void()> /*gone*/) {
     return nullptr;
 }
 

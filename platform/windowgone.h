@@ -6,14 +6,15 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+class QWindow;
 
 namespace toolkit {
 
-// Calls `gone` from the event loop when `window`'s platform window is destroyed while Qt still
-// holds it. Watches for as long as the returned object lives; nothing on platforms where no other
-// client can destroy the program's windows.
-std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(QWidget* window,
+// Calls `gone` from the event loop when the platform window of the window that `window` gives
+// (asked each time, since a window may be given a new one, and null once the window is gone) is
+// destroyed while Qt still holds it. Watches for as long as the returned object lives; nothing on
+// platforms where no other client can destroy the program's windows.
+std::unique_ptr<QAbstractNativeEventFilter> WatchWindowGone(std::function<const QWindow*()> window,
                                                             std::function<void()> gone);
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 
@@ -184,7 +185,11 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
     if (!mainForm_) {
         mainForm_ = raw;
         // However the main window goes, the program ends with it.
-        windowGone_ = WatchWindowGone(WidgetOf(*raw), [this] { End(); });
+        windowGone_ = WatchWindowGone(
+            [widget = QPointer<QWidget>(WidgetOf(*raw))]() -> const QWindow* {
+                return widget ? widget->windowHandle() : nullptr;
+            },
+            [this] { End(); });
     }
     forms_.push_back(std::move(form));
     raw->CreateHandle();
