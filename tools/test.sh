@@ -3,53 +3,66 @@
 # CMakePresets.json defines it: every test in the optimised build (ci) and again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run (asan); the
 # simulation's tests (label `simulation`) with the software extended reals on x86-64 (soft) and,
-# cross-built, on aarch64 under qemu (aarch64). Then the Windows build (tools/windows.sh): its
-# tests under Wine (windows), its simulation's tests with the software extended reals
-# (windows-soft), and the deployed program end to end under Wine from the Linux build (windows-e2e).
-# At its end, passed or not, it prints the time each phase took.
+# cross-built, on aarch64 under qemu (aarch64). The Windows build (tools/windows.sh) runs beside
+# those three: its tests under Wine (windows) and its simulation's tests with the software
+# extended reals (windows-soft), its output shown when it is done. Last, the deployed program end
+# to end under Wine from the Linux build (windows-e2e). At its end, passed or not, it prints the
+# time each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+mkdir -p build
+times=build/test-times.txt
+: >"$times"
+start=$SECONDS
 
-phases=()
-phase_start=$SECONDS
-total_start=$SECONDS
-# Runs one phase: its name, then the command.
+# Runs one phase, its name then its command, and notes its time (and whether it failed).
 phase() {
-    local name=$1
+    local name=$1 begin=$SECONDS status=0
     shift
     echo "== ${name} =="
-    phase_start=$SECONDS
-    "$@"
-    phases+=("$(printf '%5d s  %s' $((SECONDS - phase_start)) "$name")")
+    "$@" || status=$?
+    printf '%5d s  %s%s\n' $((SECONDS - begin)) "$name" "$( ((status)) && echo ' (failed)')" >>"$times"
+    return "$status"
 }
 report() {
-    local status=$?
-    if ((status)); then
-        phases+=("$(printf '%5d s  %s (failed)' $((SECONDS - phase_start)) "${current:-?}")")
-    fi
     echo "== time of each phase =="
-    printf '%s\n' "${phases[@]}"
-    printf '%5d s  in all\n' $((SECONDS - total_start))
+    cat "$times"
+    printf '%5d s  in all\n' $((SECONDS - start))
 }
 trap report EXIT
-run() {
-    current=$1
-    phase "$@"
-}
 
 # Everything every phase needs, in one install, before anything is configured.
-run "install" tools/deps.sh --test --windows
-for preset in ci asan soft aarch64; do
-    run "${preset}: configure" cmake --preset "${preset}"
-    run "${preset}: build" cmake --build --preset "${preset}" -j "${jobs}"
-    run "${preset}: tests" ctest --preset "${preset}"
-done
+phase "install" tools/deps.sh --test --windows
+linux_preset() {
+    phase "$1: configure" cmake --preset "$1" &&
+        phase "$1: build" cmake --build --preset "$1" -j "${jobs}" &&
+        phase "$1: tests" ctest --preset "$1"
+}
+linux_preset ci
 
-run "windows: Qt, build and deploy" tools/windows.sh
-run "windows-soft: configure" cmake --preset windows-soft
-run "windows-soft: build" cmake --build --preset windows-soft -j "${jobs}"
-run "windows: tests under Wine" ctest --preset windows
-run "windows-soft: tests under Wine" ctest --preset windows-soft
+# The Windows leg, beside the other Linux presets: most of its time is Wine running one test
+# program after another, which leaves the processors to the sanitizer build.
+windows_leg() {
+    phase "windows: Qt, build and deploy" tools/windows.sh &&
+        phase "windows-soft: configure" cmake --preset windows-soft &&
+        phase "windows-soft: build" cmake --build --preset windows-soft -j "${jobs}" &&
+        phase "windows: tests under Wine" ctest --preset windows &&
+        phase "windows-soft: tests under Wine" ctest --preset windows-soft
+}
+windows_log=build/windows-leg.log
+windows_leg >"$windows_log" 2>&1 &
+windows=$!
+linux_status=0
+for preset in asan soft aarch64; do
+    linux_preset "$preset" || { linux_status=$?; break; }
+done
+windows_status=0
+wait "$windows" || windows_status=$?
+echo "== the Windows leg, run beside the Linux presets =="
+cat "$windows_log"
+((linux_status == 0)) || exit "$linux_status"
+((windows_status == 0)) || exit "$windows_status"
+
 # The Linux build's end-to-end test of the deployed .exe (built with the ci preset above).
-run "windows-e2e: tests" ctest --preset windows-e2e
+phase "windows-e2e: tests" ctest --preset windows-e2e
