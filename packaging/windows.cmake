@@ -60,24 +60,104 @@ install(CODE [[
     endif()
 ]])
 
-# The zip: the same folder under the program's name and version.
-set(CPACK_GENERATOR ZIP)
+# The texts of the licences of everything the folder holds, in licenses\ beside the program, each
+# as a Debian package installs it: the fonts' (Liberation, from fonts-liberation2: its OFL and its
+# copyright file) and, cross-built from Debian, Qt's (the LGPL version 3 and the GPL version 3 it
+# builds on, and the copyright file of the qt6-base source the DLLs are built from) and the
+# compiler's runtime (libstdc++ and libgcc: the GPL version 3 with the GCC Runtime Library
+# Exception; winpthreads and mingw-w64's start-up code in the program: mingw-w64's terms).
+set(vostrelle_licenses
+    "${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt" fonts-OFL.txt
+    "${PROJECT_SOURCE_DIR}/resources/fonts/copyright" fonts-copyright.txt)
+if(MINGW)
+    list(APPEND vostrelle_licenses
+        /usr/share/common-licenses/LGPL-3 LGPL-3.txt
+        /usr/share/common-licenses/GPL-3 GPL-3.txt
+        /usr/share/doc/libqt6core6/copyright Qt-copyright.txt
+        /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright GCC-runtime-copyright.txt
+        /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-copyright.txt)
+endif()
+set(VOSTRELLE_LICENSE_FILES)
+while(vostrelle_licenses)
+    list(POP_FRONT vostrelle_licenses file name)
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "No licence text at ${file} (tools/deps.sh --windows installs it)")
+    endif()
+    install(FILES "${file}" DESTINATION licenses RENAME "${name}")
+    list(APPEND VOSTRELLE_LICENSE_FILES "${name}=${file}")
+endwhile()
+if(MINGW)
+    # What each text covers, for a reader on Windows (CRLF line ends).
+    configure_file(windows-licenses.txt.in "${CMAKE_CURRENT_BINARY_DIR}/README.txt" @ONLY
+                   NEWLINE_STYLE CRLF)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/README.txt" DESTINATION licenses)
+endif()
+
+# The zip, of the same folder under the program's name and version, and the installer (CPack's NSIS
+# generator, with the makensis of Debian's nsis): a 64-bit installer that puts the folder in
+# Program Files, the program in the Start menu (its icon is the program's) and among the
+# installed programs (name, version, publisher, icon, size), with an uninstaller that removes what
+# it installed and nothing else. Both run silently with /S.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME vostrelle)
-set(CPACK_PACKAGE_VENDOR "Vostrelle")
+set(CPACK_PACKAGE_VENDOR "${VOSTRELLE_PUBLISHER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_SYSTEM_NAME windows-x86_64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${VOSTRELLE_PRODUCT_NAME}")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${VOSTRELLE_PRODUCT_NAME}")
+set(CPACK_NSIS_PACKAGE_NAME "${VOSTRELLE_PRODUCT_NAME}")
+set(CPACK_NSIS_DISPLAY_NAME "${VOSTRELLE_PRODUCT_NAME}")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_PACKAGE_EXECUTABLES vostrelle "${VOSTRELLE_PRODUCT_NAME}")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME vostrelle.exe)
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/vostrelle.ico")
+set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/vostrelle.ico")
+set(CPACK_NSIS_URL_INFO_ABOUT "${VOSTRELLE_HOMEPAGE}")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# NSIS builds a 32-bit installer unless told otherwise, which under 64-bit Windows writes to the
+# 32-bit views of the registry and Program Files. The installer's own size measure fills the
+# installed programs' size column. CPack's uninstaller leaves the publisher's registry key in
+# place, empty, once it has removed the program's key beneath it: it goes too once the uninstall
+# has succeeded.
+set(CPACK_NSIS_DEFINES "
+  Target amd64-unicode
+  !include FileFunc.nsh
+  Function un.onUninstSuccess
+    DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+  FunctionEnd")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  IntFmt $0 \"0x%08X\" $0
+  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\" \"EstimatedSize\" \"$0\"")
 include(CPack)
 
 if(VOSTRELLE_TESTS AND CMAKE_CROSSCOMPILING)
-    # The .exe read back from its file: a 64-bit GUI program with the icon and the version record.
+    # The .exe read back from its file: a 64-bit GUI program with the icon, the version record
+    # and the manifest. These checks run on this machine: they are named by the interpreter's
+    # path, as an executable target (Python3::Interpreter too) would be started under Wine.
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     find_program(VOSTRELLE_WRESTOOL wrestool REQUIRED)
     add_test(NAME windows_exe_resources
-             COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_exe.py
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_exe.py
                      ${VOSTRELLE_WRESTOOL} $<TARGET_FILE:vostrelle>
-                     ${PROJECT_SOURCE_DIR}/resources/vostrelle.ico ${PROJECT_VERSION})
-    set_tests_properties(windows_exe_resources PROPERTIES LABELS packaging)
+                     ${PROJECT_SOURCE_DIR}/resources/vostrelle.ico ${PROJECT_VERSION}
+                     "CompanyName=${VOSTRELLE_PUBLISHER}"
+                     "FileDescription=${VOSTRELLE_FILE_DESCRIPTION}"
+                     "InternalName=vostrelle"
+                     "LegalCopyright=${VOSTRELLE_COPYRIGHT}"
+                     "OriginalFilename=vostrelle.exe"
+                     "ProductName=${VOSTRELLE_PRODUCT_NAME}")
+    # The zip as CPack makes it, with the licence texts.
+    add_test(NAME windows_zip
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_zip.py
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${VOSTRELLE_LICENSE_FILES})
+    set_tests_properties(windows_exe_resources windows_zip PROPERTIES LABELS packaging)
 endif()

@@ -42,9 +42,10 @@ for flag in "$@"; do
             # through apt (its signature checked with Debian's archive keyring; dpkg-dev's
             # dpkg-source unpacks it; python3 reads the machine's apt sources), the host's Qt
             # tools for the cross build, Wine and an X server to run the program and its tests,
-            # xdotool to drive it, and icoutils' wrestool to read the resources back from the .exe.
+            # xdotool to drive it, icoutils' wrestool to read the resources back from the .exe,
+            # and nsis's makensis for the installer.
             packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring python3
-                       wine wine64 xvfb xauth xdotool x11-utils icoutils)
+                       wine wine64 xvfb xauth xdotool x11-utils icoutils nsis)
             ;;
         --bench)
             # The benchmarks run the window in a private X server (unmapping it through xcb) and

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vostrelle for Windows x86-64 from Debian, and leaves the runnable program (the .exe with
-# every DLL and plugin it needs beside it) in build/windows/deploy/ and a zip of it beside that.
+# every DLL and plugin it needs beside it, and the licence texts) in build/windows/deploy/, and a
+# zip of it and an installer in build/windows/program/.
 #
 # Qt for Windows is built from Debian's own qt6-base source (the version the Linux build uses,
 # with Debian's patches) with the mingw-w64 cross compilers and the host's Qt tools. It is built
@@ -152,10 +153,11 @@ fi
 "$qt/bin/qt-cmake" --preset windows
 cmake --build --preset windows -j "$jobs"
 
-# The runnable folder, and its zip.
+# The runnable folder, its zip and its installer.
 rm -rf "$win/deploy"
 cmake --install "$win/program" --strip
-rm -f "$win"/program/vostrelle-*.zip
-(cd "$win/program" && cpack -G ZIP)
+rm -f "$win"/program/vostrelle-*.zip "$win"/program/vostrelle-*.exe
+(cd "$win/program" && cpack)
 zip=$(ls "$win"/program/vostrelle-*.zip)
-echo "Windows program: $win/deploy ($(du -sh "$win/deploy" | cut -f1)), zip: $zip ($(du -h "$zip" | cut -f1))"
+installer=$(ls "$win"/program/vostrelle-*.exe)
+echo "Windows program: $win/deploy ($(du -sh "$win/deploy" | cut -f1)), zip: $zip ($(du -h "$zip" | cut -f1)), installer: $installer ($(du -h "$installer" | cut -f1))"
