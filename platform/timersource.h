@@ -1,7 +1,7 @@
 #pragma once
 // Where a clock's ticks come from, for the toolkit's own sources. One source per platform is
-// built (CMake chooses): timer_linux.cpp on Linux, timer_portable.cpp elsewhere; both can fall
-// back on the precise Qt timer of timer_qt.cpp.
+// built (CMake chooses): timer_linux.cpp on Linux, timer_windows.cpp on Windows,
+// timer_portable.cpp elsewhere; each can fall back on the precise Qt timer of timer_qt.cpp.
 
 #include <functional>
 #include <memory>
