@@ -3,10 +3,28 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "toolkit/stillstyle.h"
+
 namespace toolkit {
+namespace {
+// A gauge partly full keeps its look without the native style's endless glow.
+class GaugeWidget : public QProgressBar {
+public:
+    explicit GaugeWidget(QWidget* parent) : QProgressBar(parent) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (IsEndlessStyleFrame(*this, *event)) {
+            event->ignore();
+            return true;
+        }
+        return QProgressBar::event(event);
+    }
+};
+}  // namespace
 
 TProgressBar::TProgressBar(TWinControl* parent, std::string name)
-    : TWinControl(parent, std::move(name), new QProgressBar(parent->ClientWidget())) {
+    : TWinControl(parent, std::move(name), new GaugeWidget(parent->ClientWidget())) {
     auto* bar = static_cast<QProgressBar*>(Widget());
     bar->setTextVisible(false);
     bar->setOrientation(Qt::Horizontal);

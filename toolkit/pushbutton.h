@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "toolkit/stillstyle.h"
+
 namespace toolkit {
 
 // A push button that leaves Enter to the form. Qt's default button clicks itself on Enter
@@ -14,6 +16,15 @@ public:
     explicit PushButtonWidget(QWidget* parent) : QPushButton(parent) {}
 
 protected:
+    // The default button keeps its look without the native style's endless pulse.
+    bool event(QEvent* event) override {
+        if (IsEndlessStyleFrame(*this, *event)) {
+            event->ignore();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             event->ignore();
