@@ -61,13 +61,14 @@ def program_pid(name):
 
 
 def wineserver_pid(prefix):
+    # Its working folder is named after the prefix's device and inode.
     st = os.stat(prefix)
-    server = f"/tmp/.wine-{os.getuid()}/server-{st.st_dev:x}-{st.st_ino:x}"
+    server = f"server-{st.st_dev:x}-{st.st_ino:x}"
     for pid in os.listdir("/proc"):
         if pid.isdigit():
             try:
-                if os.readlink(f"/proc/{pid}/cwd") == server and \
-                        os.readlink(f"/proc/{pid}/exe").endswith("wineserver"):
+                if os.path.basename(os.readlink(f"/proc/{pid}/cwd")) == server and \
+                        os.path.basename(os.readlink(f"/proc/{pid}/exe")).startswith("wineserver"):
                     return int(pid)
             except OSError:
                 continue
@@ -107,7 +108,7 @@ class Session:
 def clocks(session, seconds):
     """The toolkit's clock and the bare Qt timer, at the same time."""
     run = os.path.join(WIN, "program", "wine-run.sh")
-    exe = os.path.join(WIN, "program", "bench", "vostrelle_bench_wine_clock.exe")
+    exe = os.path.join(WIN, "program", "vostrelle_bench_wine_clock.exe")
     started = [subprocess.Popen([run, exe, mode, str(seconds)], env=session.env,
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
                for mode in ("precise", "toolkit")]

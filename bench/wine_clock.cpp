@@ -5,8 +5,6 @@
 //
 //   vostrelle_bench_wine_clock precise|toolkit [seconds]
 
-#include <windows.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -17,6 +15,9 @@
 #include <memory>
 
 #include "toolkit/timer.h"
+
+// Last: its macros (RGB) would stand for names the toolkit uses.
+#include <windows.h>
 
 namespace {
 double CpuSeconds() {

@@ -20,6 +20,25 @@ namespace {
 // seen to give from about 150 to 900 ticks a second.
 constexpr int kWineStartTimeout = 60000;
 constexpr int kWineFlightTimeout = 120000;
+// Longer than a cycle of the native style's pulse of the default button (2 s).
+constexpr int kRestWatch = 2500;
+
+// The pixels within two of a button's edges that show the blue with which the native style
+// frames the default button.
+int BlueEdge(const QImage& shot, const QRect& button) {
+    int blue = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const bool edge = x - button.left() < 2 || button.right() - x < 2 ||
+                              y - button.top() < 2 || button.bottom() - y < 2;
+            const QRgb c = shot.pixel(x, y);
+            if (edge && qBlue(c) > 200 && qBlue(c) - qRed(c) > 100) {
+                ++blue;
+            }
+        }
+    }
+    return blue;
+}
 
 }  // namespace
 
@@ -34,6 +53,7 @@ private slots:
     void windowOpensCentredUnderItsCaption();
     void launchScene();
     void unsteeredFlightEndsInTheCrashMarker();
+    void nothingMovesAtRest();
 };
 
 void TestE2EWine::initTestCase() {
@@ -106,6 +126,36 @@ void TestE2EWine::unsteeredFlightEndsInTheCrashMarker() {
     QVERIFY(Indicator(s, InPanel(kSat1Rad)) != Indicator(s, InPanel(kSat2Rad)));
     QVERIFY2(!Shows(s, kCrashedSat1, kYellow) && !Shows(s, kCrashedSat1, kBlack),
              "satellite 1 shows in front of the crash marker");
+}
+
+// At rest nothing on the screen moves: not "Start", which keeps the look of the default button
+// that the other buttons do not have, nor a gauge once it is partly full.
+void TestE2EWine::nothingMovesAtRest() {
+    QImage s;
+    const QString scene = waitForStartupScene(&s);
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
+    QString moved = watchUnchanged(s, kRestWatch);
+    QVERIFY2(moved.isEmpty(), qPrintable("at start-up " + moved));
+    QVERIFY2(BlueEdge(s, InPanel(kComStart)) > 0, "Start has no default button's blue frame");
+    QCOMPARE(BlueEdge(s, InPanel(kComCls)), 0);
+
+    clickRadio(1);
+    click(InPanel(kComRight).center());
+    QVERIFY(xdotool({"mousemove", "0", "0"}));
+    const QString fuel = waitForScreen(
+        [](const QImage& shot) {
+            const int used = BarLength(shot, InPanel(kGauges[0]));
+            const int full = BarLength(shot, InPanel(kGauges[1]));
+            return used > 0 && used < full
+                       ? QString()
+                       : QString("gauge 1's bar is %1 pixels, a full one's %2").arg(used).arg(full);
+        },
+        kPictureTimeout, &s);
+    QVERIFY2(fuel.isEmpty(), qPrintable(fuel));
+    // The arrow button's own change of look, as the pointer left it, ends.
+    QTest::qWait(500);
+    moved = watchUnchanged(shot(), kRestWatch);
+    QVERIFY2(moved.isEmpty(), qPrintable("with satellite 1's gauge at 29 " + moved));
 }
 
 QTEST_MAIN(TestE2EWine)
