@@ -24,4 +24,31 @@ std::unique_ptr<TimerSource> MakeQtTimerSource(std::function<void()> tick) {
     return std::make_unique<QtTimerSource>(std::move(tick));
 }
 
+void SystemTimerSource::Start(int milliseconds) {
+    running_ = true;
+    period_ = milliseconds;
+    if (fallback_) {
+        fallback_->Start(milliseconds);
+    } else if (!Arm(milliseconds)) {
+        FallBack();
+    }
+}
+
+void SystemTimerSource::Stop() {
+    running_ = false;
+    if (fallback_) {
+        fallback_->Stop();
+    } else if (!Disarm()) {
+        FallBack();
+    }
+}
+
+void SystemTimerSource::FallBack() {
+    Release();
+    fallback_ = MakeQtTimerSource(tick_);
+    if (running_) {
+        fallback_->Start(period_);
+    }
+}
+
 }  // namespace toolkit

@@ -15,76 +15,49 @@ namespace {
 // A periodic high-resolution waitable timer keeps an exact schedule in the system: each period
 // falls due on a fixed grid however late the loop was, and an auto-reset timer signalled again
 // before its last signal was taken stays signalled once, so periods missed while the loop is busy
-// come as one tick. The event loop watches the timer's handle. Should the system refuse to set or
-// cancel the timer, the source gives it up for good and goes on with the precise Qt timer, in the
-// state it was in: the clock keeps ticking, a little less evenly.
-class WaitableTimerSource : public TimerSource {
+// come as one tick. The event loop watches the timer's handle. The system refusing to set or
+// cancel the timer gives it up for the precise Qt timer (SystemTimerSource).
+class WaitableTimerSource : public SystemTimerSource {
 public:
     WaitableTimerSource(HANDLE timer, std::function<void()> tick)
-        : timer_(timer), tick_(std::move(tick)), notifier_(timer) {
+        : SystemTimerSource(std::move(tick)), timer_(timer), notifier_(timer) {
         notifier_.setEnabled(false);
-        QObject::connect(&notifier_, &QWinEventNotifier::activated, [this] { tick_(); });
+        QObject::connect(&notifier_, &QWinEventNotifier::activated, [this] { Tick(); });
     }
-    ~WaitableTimerSource() override {
+    ~WaitableTimerSource() override { Release(); }
+    WaitableTimerSource(const WaitableTimerSource&) = delete;
+    WaitableTimerSource& operator=(const WaitableTimerSource&) = delete;
+
+private:
+    bool Arm(int milliseconds) override {
+        // The first period from now (a negative due time is relative, in units of 100 ns);
+        // setting the timer also clears a signal left from before it was stopped.
+        LARGE_INTEGER due;
+        due.QuadPart = -static_cast<LONGLONG>(milliseconds) * 10000;
+        if (!::SetWaitableTimer(timer_, &due, milliseconds, nullptr, nullptr, FALSE)) {
+            return false;
+        }
+        notifier_.setEnabled(true);
+        return true;
+    }
+
+    bool Disarm() override {
+        // A signal already given is no longer watched for, and the next Arm sets the timer afresh.
+        notifier_.setEnabled(false);
+        return ::CancelWaitableTimer(timer_) != 0;
+    }
+
+    void Release() override {
         notifier_.setEnabled(false);
         if (timer_ != nullptr) {
             ::CancelWaitableTimer(timer_);
             ::CloseHandle(timer_);
-        }
-    }
-    WaitableTimerSource(const WaitableTimerSource&) = delete;
-    WaitableTimerSource& operator=(const WaitableTimerSource&) = delete;
-
-    void Start(int milliseconds) override {
-        running_ = true;
-        period_ = milliseconds;
-        if (fallback_) {
-            fallback_->Start(milliseconds);
-            return;
-        }
-        // The first period from now (a negative due time is relative, in units of 100 ns); setting
-        // the timer also clears a signal left from before it was stopped.
-        LARGE_INTEGER due;
-        due.QuadPart = -static_cast<LONGLONG>(milliseconds) * 10000;
-        if (!::SetWaitableTimer(timer_, &due, milliseconds, nullptr, nullptr, FALSE)) {
-            FallBack();
-            return;
-        }
-        notifier_.setEnabled(true);
-    }
-
-    void Stop() override {
-        running_ = false;
-        if (fallback_) {
-            fallback_->Stop();
-            return;
-        }
-        // A signal already given is no longer watched for, and the next Start sets the timer
-        // afresh.
-        notifier_.setEnabled(false);
-        if (!::CancelWaitableTimer(timer_)) {
-            FallBack();
-        }
-    }
-
-private:
-    void FallBack() {
-        notifier_.setEnabled(false);
-        ::CloseHandle(timer_);
-        timer_ = nullptr;
-        notifier_.setHandle(nullptr);
-        fallback_ = MakeQtTimerSource(tick_);
-        if (running_) {
-            fallback_->Start(period_);
+            timer_ = nullptr;
         }
     }
 
     HANDLE timer_;
-    std::function<void()> tick_;
     QWinEventNotifier notifier_;
-    std::unique_ptr<TimerSource> fallback_;
-    bool running_ = false;
-    int period_ = 0;
 };
 
 }  // namespace
