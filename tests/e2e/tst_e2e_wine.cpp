@@ -62,10 +62,11 @@ void TestE2EWine::initTestCase() {
     Launch launch;
     launch.program = VOSTRELLE_WINE;
     launch.arguments = {VOSTRELLE_WINDOWS_PROGRAM};
-    // The build's own Wine prefix; no Wine messages, no offers of Wine's .NET and HTML engines.
-    // No search path either: the program must find everything in its own folder.
+    // The build's own Wine prefix; no Wine messages, no offers of Wine's .NET and HTML engines,
+    // no menu entries in the machine's home. No search path either: the program must find
+    // everything in its own folder.
     launch.environment = {"WINEPREFIX=" VOSTRELLE_WINEPREFIX, "WINEDEBUG=-all",
-                          "WINEDLLOVERRIDES=mscoree,mshtml=", "WINEPATH="};
+                          "WINEDLLOVERRIDES=winemenubuilder.exe=d;mscoree,mshtml=", "WINEPATH="};
     launch.hiddenCaption = true;
     launch.startTimeout = kWineStartTimeout;
     launch.flightTimeout = kWineFlightTimeout;
