@@ -1,0 +1,5 @@
+# Read by cpack once for each package it makes: the zip holds the program's folder under its name
+# and version; the installer installs the folder's contents into the folder the user chooses.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+endif()
