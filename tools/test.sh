@@ -4,8 +4,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run (asan); the
 # simulation's tests (label `simulation`) with the software extended reals on x86-64 (soft) and,
 # cross-built, on aarch64 under qemu (aarch64). The Windows build (tools/windows.sh) runs beside
-# those three: its tests under Wine (windows) and its simulation's tests with the software
-# extended reals (windows-soft), its output shown when it is done. Last, the deployed program end
+# those three on a machine with four processors or more, after them on a smaller one: its tests
+# under Wine (windows) and its simulation's tests with the software extended reals
+# (windows-soft), its output shown when it is done. Last, the deployed program end
 # to end under Wine from the Linux build (windows-e2e). At its end, passed or not, it prints the
 # time each phase took.
 set -euo pipefail
@@ -41,8 +42,9 @@ linux_preset() {
 }
 linux_preset ci
 
-# The Windows leg, beside the other Linux presets: most of its time is Wine running one test
-# program after another, which leaves the processors to the sanitizer build.
+# The Windows leg, beside the other Linux presets where the machine has the processors for both:
+# most of its time is Wine running one test program after another, which leaves the processors
+# to the sanitizer build.
 windows_leg() {
     phase "windows: Qt, build and deploy" tools/windows.sh &&
         phase "windows-soft: configure" cmake --preset windows-soft &&
@@ -50,19 +52,28 @@ windows_leg() {
         phase "windows: tests under Wine" ctest --preset windows &&
         phase "windows-soft: tests under Wine" ctest --preset windows-soft
 }
-windows_log=build/windows-leg.log
-windows_leg >"$windows_log" 2>&1 &
-windows=$!
-linux_status=0
-for preset in asan soft aarch64; do
-    linux_preset "$preset" || { linux_status=$?; break; }
-done
-windows_status=0
-wait "$windows" || windows_status=$?
-echo "== the Windows leg, run beside the Linux presets =="
-cat "$windows_log"
-((linux_status == 0)) || exit "$linux_status"
-((windows_status == 0)) || exit "$windows_status"
+if ((jobs >= 4)); then
+    windows_log=build/windows-leg.log
+    windows_leg >"$windows_log" 2>&1 &
+    windows=$!
+    linux_status=0
+    for preset in asan soft aarch64; do
+        linux_preset "$preset" || { linux_status=$?; break; }
+    done
+    windows_status=0
+    wait "$windows" || windows_status=$?
+    echo "== the Windows leg, run beside the Linux presets =="
+    cat "$windows_log"
+    ((linux_status == 0)) || exit "$linux_status"
+    ((windows_status == 0)) || exit "$windows_status"
+else
+    # With few processors there is nothing to spare: one leg after the other, so that the
+    # end-to-end tests do not wait on a machine busy with both.
+    for preset in asan soft aarch64; do
+        linux_preset "$preset"
+    done
+    windows_leg
+fi
 
 # The Linux build's end-to-end test of the deployed .exe (built with the ci preset above).
 phase "windows-e2e: tests" ctest --preset windows-e2e

@@ -694,7 +694,9 @@ QString Session::waitForStartupScene(QImage* last) {
             }
             return wrong;
         },
-        kPictureTimeout, last);
+        // A program that has just started may take a while to paint on a busy machine (under the
+        // sanitizers, beside a compositing window manager); the wait ends as soon as it has.
+        kStartTimeout, last);
 }
 
 QString Session::waitForCrash(const Flight& flight, int k, QRgb pen, QImage* last) {
