@@ -2,6 +2,7 @@
 // and selection live in the panel's controls and are read from them each time.
 
 #include "orbit/state.h"
+#include "shell/spoken.h"
 #include "shell/unit2.h"
 #include "toolkit/bitmap.h"
 
@@ -12,19 +13,28 @@ using namespace toolkit;
 namespace {
 
 // One thrust of 1 on a velocity component of the selected satellite, for as long as its gauge
-// holds fuel. The radio buttons form one group, so at most one satellite is changed.
+// holds fuel. The radio buttons form one group, so at most one satellite is changed. A screen
+// reader is told the fuel left, or why nothing changed.
 void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
     TRadioButton* const radios[] = {form.sat1rad, form.sat2rad, form.sat3rad};
     TProgressBar* const gauges[] = {form.pow1, form.pow2, form.pow3};
+    bool chosen = false;
     for (int k = 1; k <= 3; ++k) {
         if (radios[k - 1]->Checked() != true) {
             continue;
         }
+        chosen = true;
         if (!(gauges[k - 1]->Position() > 0)) {
+            Tell(form, kFuelSaid, SatName(k) + " n'a plus de carburant.");
             continue;
         }
         velocity[k] = velocity[k] + change;
         gauges[k - 1]->SetPosition(gauges[k - 1]->Position() - 1);
+        Tell(form, kFuelSaid,
+             SatName(k) + ", " + Units(gauges[k - 1]->Position()) + " de carburant.");
+    }
+    if (!chosen) {
+        Tell(form, kChoiceSaid, HowToChoose());
     }
 }
 
@@ -47,6 +57,8 @@ void TForm1::comrightClick(TObject* /*Sender*/) {
 // on; once on, the clock stays on.
 void TForm1::comstartClick(TObject* /*Sender*/) {
     crashpic->Hide();
+    const int chosen = ChosenSatellite(*this);
+    const bool flewAlready = chosen && actsat[chosen] == 1;
     if (sat1rad->Checked() == true) {
         actsat[1] = 1;
     }
@@ -57,6 +69,12 @@ void TForm1::comstartClick(TObject* /*Sender*/) {
         actsat[3] = 1;
     }
     Timer1->SetEnabled(true);
+    if (!chosen) {
+        Tell(*this, kChoiceSaid, HowToChoose());
+    } else {
+        Tell(*this, kLaunchSaid,
+             SatName(chosen) + (flewAlready ? " est déjà en vol." : " est lancé."));
+    }
 }
 
 void TForm1::sat1radClick(TObject* /*Sender*/) {
@@ -90,6 +108,7 @@ void TForm1::comclsClick(TObject* /*Sender*/) {
     TBitmap earth;
     earth.LoadFromResourceName("terre");
     canvas->Draw(cx - 20, cy - 20, earth);
+    Tell(*this, kClearSaid, "Les traces des orbites sont effacées.");
 }
 
 // The launch state again, with full fuel; the clock, the selection and the label stay.
@@ -98,6 +117,8 @@ void TForm1::comrazClick(TObject* Sender) {
     pow1->SetPosition(30);
     pow2->SetPosition(30);
     pow3->SetPosition(30);
+    Tell(*this, kResetSaid,
+         "Réinitialisation. Les satellites attendent au point de départ, le carburant plein.");
 }
 
 }  // namespace Unit2

@@ -4,21 +4,34 @@
 
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "shell/spoken.h"
 #include "shell/unit2.h"
 
 namespace Unit2 {
 
 using namespace toolkit;
 
+namespace {
+
+// Ticks since a screen reader was last told that the flight changed: about a second's worth.
+constexpr int kTicksBetweenTellings = 1000;
+int ticksUntold = 0;
+
+}  // namespace
+
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
     mvtsat();
 }
 
 void TForm1::mvtsat() {
+    bool flying = false;
     for (int k = 1; k <= 3; ++k) {
-        if (actsat[k] == 1 && orbit::StepSatellite(k)) {
-            numcrash = k;
-            crash(orbit::CanvasX(k), orbit::CanvasY(k));
+        if (actsat[k] == 1) {
+            flying = true;
+            if (orbit::StepSatellite(k)) {
+                numcrash = k;
+                crash(orbit::CanvasX(k), orbit::CanvasY(k));
+            }
         }
     }
 
@@ -29,9 +42,24 @@ void TForm1::mvtsat() {
     for (int k = 1; k <= 3; ++k) {
         const std::int32_t x = orbit::CanvasX(k);
         const std::int32_t y = orbit::CanvasY(k);
+        // Where the marker stood until now: the satellite's pixel of the tick before.
+        TShape* marker = markers[k - 1];
+        const bool wasInView =
+            InView(*this, marker->Left() + 2 - pic->Left(), marker->Top() + 2 - pic->Top());
         canvas->SetPixel(x, y, colours[k - 1]);
-        markers[k - 1]->SetLeft(orbit::AddSaturated(orbit::AddSaturated(x, -2), pic->Left()));
-        markers[k - 1]->SetTop(orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()));
+        marker->SetLeft(orbit::AddSaturated(orbit::AddSaturated(x, -2), pic->Left()));
+        marker->SetTop(orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()));
+        if (wasInView != InView(*this, x, y)) {
+            Tell(*this, kViewSaid,
+                 SatName(k) + (wasInView ? " sort de la vue, " : " revient dans la vue, ") +
+                     SideOfEarth(x, y) + " de la Terre.");
+        }
+    }
+    // While something flies, what a screen reader is told of the flight is brought up to date
+    // about once a second.
+    if (flying && ++ticksUntold >= kTicksBetweenTellings) {
+        ticksUntold = 0;
+        pic->AccessibleDescriptionChanged();
     }
 }
 
@@ -42,6 +70,8 @@ void TForm1::crash(std::int32_t left, std::int32_t top) {
     crashpic->SetTop(top);
     crashpic->Show();
     actsat[numcrash] = 0;
+    Tell(*this, kCrashSaid,
+         SatName(numcrash) + " s'est écrasé sur la Terre, " + SideOfEarth(left, top) + ".");
 }
 
 }  // namespace Unit2

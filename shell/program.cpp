@@ -6,7 +6,8 @@
 namespace Unit2 {
 
 void BuildProgram(toolkit::TApplication& application) {
-    application.SetIdentity({facts::kName, facts::kVersion, facts::kDesktopId, facts::kIcon});
+    application.SetIdentity(
+        {facts::kName, facts::kVersion, facts::kDesktopId, facts::kIcon, "fr-FR"});
     // The layout names the faces of its design; the program draws them with the metric-compatible
     // Liberation fonts it carries, so that its texts are the same pixels on every machine.
     application.BuiltInFace(facts::kWindowFace, {facts::kSansRegular, facts::kSansBold});

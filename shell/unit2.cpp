@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "orbit/state.h"
+#include "shell/spoken.h"
 
 namespace Unit2 {
 
@@ -134,35 +135,49 @@ void TForm1::CreateLayout() {
     pow3->SetAccessibleName("Carburant du satellite 3");
     // What the controls do, where their names alone do not say.
     const std::pair<TControl*, const char*> descriptions[] = {
-        {pic, "La Terre au centre, les satellites et les traces de leurs orbites"},
-        {Image1, "Ouvre la page web du programme dans le navigateur"},
-        {etiqsat, "Satellite choisi"},
-        {comup,
-         "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité de "
-         "son carburant"},
-        {comdown,
-         "Donne au satellite choisi une unité de vitesse vers le bas, pour une unité de "
-         "son carburant"},
-        {comleft,
-         "Donne au satellite choisi une unité de vitesse vers la gauche, pour une unité "
-         "de son carburant"},
-        {comright,
-         "Donne au satellite choisi une unité de vitesse vers la droite, pour une unité "
-         "de son carburant"},
-        {comstart, "Met en vol le satellite choisi"},
-        {sat1rad, "Choisit le satellite 1, en jaune"},
-        {sat2rad, "Choisit le satellite 2, en vert"},
-        {sat3rad, "Choisit le satellite 3, en rouge"},
-        {comcls, "Efface les traces des orbites ; les satellites restent où ils sont"},
+        {Image1, "Ouvre la page web du programme dans le navigateur."},
+        {etiqsat, "Satellite choisi."},
+        {sat1rad, "Choisit le satellite 1, en jaune."},
+        {sat2rad, "Choisit le satellite 2, en vert."},
+        {sat3rad, "Choisit le satellite 3, en rouge."},
+        {comcls, "Efface les traces des orbites, les satellites restent où ils sont."},
         {comraz,
          "Ramène tous les satellites au point de départ, hors vol, et remplit leur "
-         "carburant"},
-        {pow1, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
-        {pow2, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
-        {pow3, "Unités qui restent, 30 au plein ; chaque poussée en prend une"},
+         "carburant."},
     };
     for (const auto& [control, description] : descriptions) {
         control->SetAccessibleDescription(description);
+    }
+    // The commands that act on the chosen satellite say what they do and how it stands.
+    const std::pair<TControl*, const char*> commands[] = {
+        {comup,
+         "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité de "
+         "son carburant."},
+        {comdown,
+         "Donne au satellite choisi une unité de vitesse vers le bas, pour une unité de "
+         "son carburant."},
+        {comleft,
+         "Donne au satellite choisi une unité de vitesse vers la gauche, pour une unité "
+         "de son carburant."},
+        {comright,
+         "Donne au satellite choisi une unité de vitesse vers la droite, pour une unité "
+         "de son carburant."},
+        {comstart, "Met en vol le satellite choisi."},
+    };
+    for (const auto& [control, does] : commands) {
+        control->SetAccessibleDescription(
+            [this, does = std::string(does)] { return does + " " + ChosenState(*this); });
+    }
+    // The orbit view tells each satellite's state, as its description and as its text.
+    pic->SetAccessibleDescription([this] { return FlightDescription(*this); });
+    pic->SetAccessibleText([this] { return FlightDescription(*this); });
+    // The gauges count their fuel in units.
+    for (TProgressBar* gauge : {pow1, pow2, pow3}) {
+        gauge->SetAccessibleDescription([gauge] {
+            return Units(gauge->Position()) +
+                   " qui restent, 30 au plein. Chaque poussée en prend une.";
+        });
+        gauge->SetAccessibleText([gauge] { return Units(gauge->Position()) + " de carburant"; });
     }
     Panel1->SetAccessibleName("Commandes");
     Panel1->SetRadioGroupName("Choix du satellite");

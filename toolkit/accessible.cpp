@@ -377,10 +377,13 @@ public:
         if (offset < 0 || offset >= all.size()) {
             return {};
         }
+        // Text of several lines stands line under line from the control's top.
         const QFontMetrics metrics(ToQFont(control()->Font()));
-        const int start = left + metrics.horizontalAdvance(all.left(offset));
+        const int lineStart = static_cast<int>(all.lastIndexOf('\n', offset - 1)) + 1;
+        const int row = static_cast<int>(all.left(lineStart).count('\n'));
+        const int start = left + metrics.horizontalAdvance(all.mid(lineStart, offset - lineStart));
         const int width = metrics.horizontalAdvance(all.mid(offset, 1));
-        const QPoint origin = widget()->mapToGlobal(QPoint(start, 0));
+        const QPoint origin = widget()->mapToGlobal(QPoint(start, row * metrics.height()));
         return {origin, QSize(width, metrics.height())};
     }
     int offsetAtPoint(const QPoint& point) const override {
@@ -392,10 +395,12 @@ public:
         return -1;
     }
     void scrollToSubstring(int, int) override {}
+    // The whole text is in the program's language.
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
-        return {};
+        const std::string language = Application ? Application->Language() : std::string();
+        return language.empty() ? QString() : "language:" + Text(language);
     }
 
     // The control's value, which only the program sets.
@@ -491,6 +496,26 @@ void Accessibility::TextChanged(TControl* control, const std::string& before,
     QAccessible::updateAccessibility(&name);
     QAccessibleTextUpdateEvent text(widget, 0, Text(before), Text(after));
     QAccessible::updateAccessibility(&text);
+}
+
+bool Accessibility::Listening() {
+    return testListener_ || QAccessible::isActive();
+}
+
+void Accessibility::Notify(QAccessibleEvent* event) {
+    if (testListener_) {
+        testListener_(event);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
+}
+
+void Accessibility::DescriptionChanged(TControl* control) {
+    if (!Listening()) {
+        return;
+    }
+    QAccessibleEvent event(WidgetOf(*control), QAccessible::DescriptionChanged);
+    Notify(&event);
 }
 
 void Accessibility::Press(TControl* control) {

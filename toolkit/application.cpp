@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include "platform/endsignals.h"
 #include "platform/scalesettings.h"
+#include "platform/screenreaderstart.h"
 #include "platform/startcheck.h"
 #include "platform/windowgone.h"
 #include "toolkit/accessible.h"
@@ -84,6 +86,7 @@ TApplication::TApplication(int& argc, char** argv) : display_(std::make_unique<D
     }
     if (Started()) {
         Accessibility::Install();
+        screenReaderStart_ = WatchScreenReaderStart();
     }
     Application = this;
 }
@@ -172,6 +175,10 @@ void TApplication::Initialize() {
     }
     if (!identity_.IconResource.empty()) {
         QApplication::setWindowIcon(LoadIcon(QString::fromStdString(identity_.IconResource)));
+    }
+    if (!identity_.Language.empty()) {
+        // The locale Qt tells screen readers the texts are in.
+        QLocale::setDefault(QLocale(QString::fromStdString(identity_.Language)));
     }
 }
 

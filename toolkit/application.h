@@ -25,6 +25,7 @@ struct TIdentity {
     std::string Version;
     std::string DesktopId;     // the desktop entry's name without ".desktop"
     std::string IconResource;  // a built-in icon's resource path
+    std::string Language;      // the language of the program's texts, as a tag such as "fr-FR"
 };
 
 class TApplication : public TObject {
@@ -48,6 +49,9 @@ public:
     void BuiltInFace(const std::string& face, const std::vector<std::string>& files);
 
     void Initialize();
+
+    // The language of the program's texts, which screen readers are told.
+    const std::string& Language() const { return identity_.Language; }
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
@@ -104,6 +108,7 @@ private:
     std::string program_;
     std::unique_ptr<QApplication> ownApp_;
     std::unique_ptr<QObject> endSignals_;
+    std::unique_ptr<QObject> screenReaderStart_;
     std::unique_ptr<QAbstractNativeEventFilter> windowGone_;
     std::unique_ptr<DisplaySync> display_;
     TIdentity identity_;

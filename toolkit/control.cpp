@@ -151,6 +151,30 @@ TForm* TControl::Form() const {
     return dynamic_cast<TForm*>(root);
 }
 
+std::string TControl::AccessibleDescription() const {
+    return descriptionSource_ ? descriptionSource_() : accessibleDescription_;
+}
+
+void TControl::SetAccessibleDescription(std::function<std::string()> source) {
+    descriptionSource_ = std::move(source);
+    AccessibleDescriptionChanged();
+}
+
+void TControl::AccessibleDescriptionChanged() {
+    Accessibility::DescriptionChanged(this);
+}
+
+void TControl::SetAccessibleText(std::function<std::string()> source) {
+    textSource_ = std::move(source);
+}
+
+std::optional<TAccessibleText> TControl::AccessibleText() const {
+    if (!textSource_) {
+        return std::nullopt;
+    }
+    return TAccessibleText{textSource_(), 0};
+}
+
 void TControl::Click() {
     TApplication::Dispatch(OnClick, this);
 }

@@ -3,6 +3,7 @@
 // font) and pushes it to its Qt widget when the display is next brought up to date, so that
 // handlers can move and show controls as often as they like at the cost of a few stores.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,8 +103,16 @@ public:
     // with a caption is called by its caption.
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const std::string& name);
-    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    std::string AccessibleDescription() const;
     void SetAccessibleDescription(const std::string& description);
+    // A description worked out each time a screen reader asks, for one that follows what the
+    // program does. Screen readers keep what they were told: AccessibleDescriptionChanged tells
+    // them to ask again.
+    void SetAccessibleDescription(std::function<std::string()> source);
+    void AccessibleDescriptionChanged();
+    // Text that screen readers read as the control's own (line by line, as in a review of the
+    // screen), worked out each time they ask.
+    void SetAccessibleText(std::function<std::string()> source);
     TAccessibleRole AccessibleRole() const { return accessibleRole_; }
     void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
 
@@ -113,7 +122,7 @@ public:
     std::string AccessibleShownName() const;
     virtual TAccessibleState AccessibleState() const;
     virtual std::optional<TAccessibleValue> AccessibleValue() const { return std::nullopt; }
-    virtual std::optional<TAccessibleText> AccessibleText() const { return std::nullopt; }
+    virtual std::optional<TAccessibleText> AccessibleText() const;
 
     // Whether the control and every parent of it are visible.
     bool ShownWithParents() const;
@@ -176,6 +185,7 @@ private:
     TFont font_;
     bool ownFont_ = false;  // a font set on this control, not the one it took from its parent
     std::string accessibleName_, accessibleDescription_;
+    std::function<std::string()> descriptionSource_, textSource_;
     TAccessibleRole accessibleRole_ = TAccessibleRole::Automatic;
 };
 

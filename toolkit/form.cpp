@@ -114,10 +114,16 @@ TForm::TForm()
                           static_cast<QWidget*>(scroll_->verticalScrollBar()), client_}) {
         keyboard_->Watch(part);
     }
+    announcer_ = std::make_unique<Announcer>(this);
 }
 
 TForm::~TForm() {
+    announcer_.reset();
     keyboard_.reset();
+}
+
+void TForm::Announce(const std::string& kind, const std::string& text) {
+    announcer_->Say(kind, text);
 }
 
 QWidget* TForm::ClientWidget() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/announcer.h"
 #include "toolkit/control.h"
 #include "toolkit/keyboard.h"
 
@@ -63,6 +64,10 @@ public:
     // The keys of the layout: default button, tab stops, cursor keys.
     Keyboard& KeyboardHandling() { return *keyboard_; }
 
+    // Says `text` to screen readers, which speak it wherever the focus is; each `kind` of message
+    // at most once a second (toolkit/announcer.h).
+    void Announce(const std::string& kind, const std::string& text);
+
 protected:
     void Sync() override;
     void ApplyColours() override;
@@ -89,6 +94,7 @@ private:
 
     std::vector<std::unique_ptr<TObject>> components_;
     std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<ExposeWatch> exposeWatch_;
     QScrollArea* scroll_;
     QWidget* client_;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/control.h"
 #include "toolkit/display.h"
@@ -21,6 +22,11 @@ namespace toolkit {
 class TestAccess {
 public:
     static QWidget* Widget(const TControl& control) { return control.Widget(); }
+    // Hands `listener` what the toolkit tells screen readers when one listens, as Qt's bridge
+    // would be handed it, where no bridge stands; none stops listening.
+    static void ListenAsScreenReader(std::function<void(QAccessibleEvent*)> listener) {
+        Accessibility::testListener_ = std::move(listener);
+    }
     // Pushes one control's state to its widget now, as the next screen refresh would.
     static void Sync(TControl& control) { control.Sync(); }
     // Runs the display's refresh now, for every changed control.

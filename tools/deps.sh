@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libxcb1-dev  # the toolkit reads display names, the window manager's frame and window destruction
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
+    qt6-base-private-dev  # and tells Qt 6.4's AT-SPI bridge when a screen reader starts later
 )
 for flag in "$@"; do
     case $flag in
@@ -23,12 +24,15 @@ for flag in "$@"; do
             # The simulation's tests are also cross-built for aarch64 and run under qemu there.
             # Packaging tests build the Debian package (dpkg-dev and file work out its
             # dependencies) and validate the desktop entry and the AppStream metadata.
-            # The screen reader's test reads the program through AT-SPI on a private D-Bus
-            # session.
+            # The screen reader's tests read the program through AT-SPI on a private D-Bus
+            # session, and play it with Orca, whose speech speech-dispatcher's generic module
+            # writes to a file (libao's null driver, from the audio plugins, stands for the
+            # sound card).
             packages+=(xvfb xauth xdotool x11-utils python3 clang-format
                        desktop-file-utils appstream dpkg-dev file
                        g++-aarch64-linux-gnu qemu-user
-                       dbus at-spi2-core python3-pyatspi)
+                       dbus at-spi2-core python3-pyatspi
+                       orca speech-dispatcher speech-dispatcher-audio-plugins)
             # The window on real desktops: under a window manager (openbox) and natively on
             # Wayland (weston's headless compositor, Qt's Wayland platform); DejaVu alone stands
             # for a machine without the Liberation fonts.

@@ -1,0 +1,10 @@
+#include "platform/screenreaderstart.h"
+
+namespace toolkit {
+
+// Where Qt follows the accessibility status itself, or there is none to follow.
+std::unique_ptr<QObject> WatchScreenReaderStart() {
+    return nullptr;
+}
+
+}  // namespace toolkit

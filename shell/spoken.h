@@ -1,0 +1,54 @@
+#pragma once
+// What the window tells a screen reader of the flight, in short French sentences: each
+// satellite's state, the messages spoken as things happen, and the satellite chosen.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/unit2.h"
+
+namespace Unit2 {
+
+// The kinds of message, each spoken at most once a second.
+inline constexpr char kLaunchSaid[] = "launch";
+inline constexpr char kCrashSaid[] = "crash";
+inline constexpr char kViewSaid[] = "view";
+inline constexpr char kChoiceSaid[] = "choice";
+inline constexpr char kFuelSaid[] = "fuel";
+inline constexpr char kClearSaid[] = "clear";
+inline constexpr char kResetSaid[] = "reset";
+
+// "24 unités", "1 unité".
+std::string Units(int units);
+
+// "Sat 1", "Sat 2", "Sat 3": the satellite as the label names it.
+std::string SatName(int k);
+
+// The satellite whose radio button is checked; 0 when none is.
+int ChosenSatellite(const TForm1& form);
+
+// Where the canvas pixel (x, y) lies from the Earth's centre, in words: "au-dessus et à droite".
+std::string SideOfEarth(std::int32_t x, std::int32_t y);
+
+// Whether the canvas pixel (x, y) lies within the orbit view.
+bool InView(const TForm1& form, std::int32_t x, std::int32_t y);
+
+// Satellite k's state: waiting at the launch point, in flight (within the view or outside it) or
+// crashed, where it is from the Earth, and its fuel.
+std::string SatelliteState(const TForm1& form, int k);
+
+// The orbit view as a screen reader describes it: what it shows, then each satellite's state,
+// one sentence a line.
+std::string FlightDescription(const TForm1& form);
+
+// What a command acts on: the chosen satellite's state, or how to choose one.
+std::string ChosenState(const TForm1& form);
+
+// Said when Start or a thrust finds no satellite chosen.
+std::string HowToChoose();
+
+// Speaks `text` as a message of `kind`, and tells screen readers that the states described
+// have changed.
+void Tell(TForm1& form, const char* kind, const std::string& text);
+
+}  // namespace Unit2

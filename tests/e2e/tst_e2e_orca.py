@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""A blind user plays the real program with the real screen reader, Orca, from the keyboard alone.
+
+Run inside a private X server and a private D-Bus session (see tests/e2e/CMakeLists.txt). Orca
+speaks through speech-dispatcher's generic module, which writes every utterance to a file instead
+of a sound card; Orca, speech-dispatcher and their settings live in a temporary home of their own.
+Orca is started from its Python module rather than its launcher, which would refuse to start, or
+end, another Orca of the same user.
+
+The program starts first and Orca second, as when a user starts the screen reader on a desktop
+where the program and the accessibility bus already run: Tab is spoken. Then the user flies: Enter on a thrust and on Start
+with no satellite chosen says how to choose one; a launch is spoken within a second; the crash
+that follows says where it happened; a thrust says the fuel left; "where am I" on a command tells
+the chosen satellite's state; flat review reads each satellite's state from the orbit view; the
+reset is spoken. No description is read with ";" or ":" in it. Last, the program is started again
+beside the running Orca, and a launch is spoken there too.
+
+Usage: tst_e2e_orca.py PROGRAM
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
+
+failures = []
+
+
+def check(condition, what):
+    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Speech:
+    """What Orca has said, utterance by utterance, with the time each was first seen."""
+
+    def __init__(self, path):
+        self.path = path
+        self.heard = []  # (time, text)
+        self.seen = 0
+
+    def poll(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                data = f.read()
+        except FileNotFoundError:
+            return
+        now = time.monotonic()
+        utterances = [u.strip() for u in data.split("\x1e")]
+        for text in utterances[self.seen:len(utterances) - 1]:
+            self.heard.append((now, text))
+        self.seen = max(self.seen, len(utterances) - 1)
+
+    def mark(self):
+        """A point from which to look for what is said next."""
+        self.poll()
+        return len(self.heard)
+
+    def wait_for(self, pattern, since=0, timeout=TIMEOUT):
+        """The time and text of what was said since the mark once it matches, up to the
+        utterance that completes the match (speech-dispatcher hands on a message sentence by
+        sentence); None if nothing matches in time."""
+        end = time.monotonic() + timeout
+        regex = re.compile(pattern)
+        while True:
+            self.poll()
+            for last in range(since, len(self.heard)):
+                text = " | ".join(t for _, t in self.heard[since:last + 1])
+                if regex.search(text):
+                    return self.heard[last][0], text
+            if time.monotonic() > end:
+                return None
+            time.sleep(0.02)
+
+    def said(self, since=0):
+        self.poll()
+        return " | ".join(text for _, text in self.heard[since:])
+
+
+def key(*keys):
+    for k in keys:
+        subprocess.run(["xdotool", "key", k], check=False)
+        time.sleep(0.3)
+
+
+def focus_window(pid):
+    # With no window manager, the window is given the keyboard focus as a window manager would.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name",
+                    "^Vostrelle$", "windowfocus", "--sync"], check=False,
+                   stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+
+
+def private_home(root):
+    """The environment of Orca and speech-dispatcher, all of it below `root`; the speech file."""
+    env = dict(os.environ)
+    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "run")):
+        env[name] = os.path.join(root, sub)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.pop("SPEECHD_ADDRESS", None)
+    spoken = os.path.join(root, "spoken.txt")
+    speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(os.path.join(speechd, "modules"))
+    with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+        f.write('LogDir "%s"\nLogLevel 3\nAudioOutputMethod "libao"\n'
+                'AddModule "generic" "sd_generic" "generic.conf"\nDefaultModule generic\n'
+                % root)
+    # Each utterance goes to the file, followed by a record separator. The generic module sets
+    # up a sound output it never uses: libao's null driver stands for the sound card.
+    with open(os.path.join(speechd, "modules", "generic.conf"), "w") as f:
+        f.write('GenericExecuteSynth "printf \'%%s\\\\036\' \\\'$DATA\\\' >> %s"\n' % spoken)
+        f.write('GenericLanguage "fr" "fr" "utf-8"\nGenericLanguage "en" "en" "utf-8"\n'
+                'AddVoice "fr" "MALE1" "fr"\nAddVoice "en" "MALE1" "en"\n')
+    with open(os.path.join(env["HOME"], ".libao"), "w") as f:
+        f.write("default_driver=null\n")
+    return env, spoken
+
+
+ORCA = ("import sys\n"
+        "from orca import orca\n"
+        "orca.getSettingsManager().activate(None, {})\n"
+        "sys.exit(orca.main())\n")
+
+
+def start_orca(env, speech, log):
+    since = speech.mark()
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA], env=env, stdout=log, stderr=log)
+    up = speech.wait_for(r"(?i)screen reader on|lecteur d'écran activé", since, timeout=60)
+    return orca, up is not None
+
+
+def start_program(program, env, log):
+    app_env = dict(env)
+    app_env["QT_QPA_PLATFORM"] = "xcb"
+    app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    return subprocess.Popen([program], env=app_env, stdout=log, stderr=log)
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def fly(speech):
+    """Everything the user does once Orca and the program run, the focus on the second button."""
+    # Enter on the second button, a thrust, with no satellite chosen; then Start.
+    since = speech.mark()
+    key("Return")
+    told = speech.wait_for(r"notification .*Aucun satellite n'est choisi.*flèche", since)
+    check(told is not None, "a thrust with no satellite chosen says how to choose one")
+    since = speech.mark()
+    key("Tab", "Tab", "Tab")
+    check(speech.wait_for(r"Start push button", since) is not None,
+          "Tab reaches Start, and Orca says so")
+    since = speech.mark()
+    key("Return")
+    told = speech.wait_for(r"notification .*Aucun satellite n'est choisi.*flèche", since)
+    check(told is not None, "Start with no satellite chosen says how to choose one: %s"
+          % (told[1] if told else speech.said(since)))
+
+    # The cursor key from Start chooses satellite 1; Enter then presses Start, the default button.
+    since = speech.mark()
+    key("Right")
+    check(speech.wait_for(r"Sat 1", since) is not None, "the right arrow chooses Sat 1")
+    time.sleep(1.0)
+    since = speech.mark()
+    pressed = time.monotonic()
+    key("Return")
+    launch = speech.wait_for(r"notification Sat 1 est lancé", since)
+    if check(launch is not None, "the launch is spoken"):
+        check(launch[0] - pressed <= 1.0, "the launch is spoken within a second of Enter (%.2f s)"
+              % (launch[0] - pressed))
+    # A launch alone ends in a crash, 1235 ticks of a millisecond later.
+    crash = speech.wait_for(r"notification Sat 1 s'est écrasé sur la Terre, "
+                            r"(au-dessus|au-dessous|à gauche|à droite)", since)
+    if check(crash is not None, "the crash is spoken with where it happened: %s"
+             % (crash[1] if crash else speech.said(since))) and launch:
+        check(crash[0] - launch[0] <= 1.235 + 1.0 + 0.5,
+              "the crash is spoken within a second of it (%.2f s after the launch was heard)"
+              % (crash[0] - launch[0]))
+
+    # A thrust to the right: Shift+Tab twice from the radio button reaches it.
+    key("shift+Tab", "shift+Tab")
+    time.sleep(1.0)
+    since = speech.mark()
+    key("Return")
+    thrust = speech.wait_for(r"notification Sat 1, 29 unités de carburant", since)
+    check(thrust is not None, "a thrust says the fuel left: %s" % speech.said(since))
+
+    # Where am I, on the thrust button: the chosen satellite's state.
+    time.sleep(1.0)
+    since = speech.mark()
+    key("KP_Enter")
+    where = speech.wait_for(r"Poussée vers la droite.*Sat 1 s'est écrasé sur la Terre", since)
+    check(where is not None, "where am I on a command tells the chosen satellite's state: %s"
+          % speech.said(since))
+
+    # Flat review, up from the focus to the top of the window: the orbit view's lines. The
+    # keypad's keys as Orca knows them with Num Lock off: KP_Up reads the current line, KP_Home
+    # the one above.
+    since = speech.mark()
+    key("KP_Up")
+    speech.wait_for(r"Poussée vers la droite", since, timeout=5)
+    for _ in range(5):
+        if speech.wait_for(r"La Terre au centre", since, timeout=2):
+            break
+        key("KP_Home")
+    time.sleep(1.0)
+    review = speech.said(since)
+    check(all(s in review for s in ("Sat 1 s'est écrasé sur la Terre",
+                                    "Sat 2 attend au point de départ",
+                                    "Sat 3 attend au point de départ")),
+          "flat review reads each satellite's state in the orbit view: %s" % review)
+
+    # Réinitialisation: Tab from the thrust button passes Start, Sat 1 and Efface orbites.
+    key("Tab", "Tab", "Tab", "Tab")
+    time.sleep(1.0)
+    since = speech.mark()
+    key("Return")
+    reset = speech.wait_for(r"notification Réinitialisation", since)
+    check(reset is not None, "the reset is spoken: %s" % speech.said(since))
+
+
+def run(program, root):
+    env, spoken = private_home(root)
+    speech = Speech(spoken)
+    log = open(os.path.join(root, "processes.log"), "w")
+    app = orca = bus = None
+    try:
+        # The program first, on a desktop whose accessibility bus runs with no screen reader: its
+        # status says "not enabled" until Orca starts. The bus is not announced on the X
+        # display, as on a desktop where it was started for another display or none (Wayland),
+        # so that the status alone tells the program when a screen reader comes.
+        bus_env = dict(env)
+        bus_env.pop("DISPLAY", None)
+        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                               env=bus_env, stdout=log, stderr=log)
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end and subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.a11y.Bus.GetAddress"], env=env, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL).returncode != 0:
+            time.sleep(0.1)
+        app = start_program(program, env, log)
+        focus_window(app.pid)
+        time.sleep(1.0)
+        orca, up = start_orca(env, speech, log)
+        if not check(up, "Orca starts and speaks"):
+            return
+        # Orca learns of the program as the program joins the accessibility bus, a moment after
+        # the status changes: Tab is pressed again while nothing is spoken.
+        since = speech.mark()
+        for _ in range(3):
+            key("Tab")
+            told = speech.wait_for(r"push button", since, timeout=5)
+            if told:
+                break
+        check(told is not None, "with Orca started after the program, Tab is spoken: %s"
+              % speech.said(since))
+        # Back to the second button, where the flight starts.
+        for _ in range(10):
+            if speech.wait_for(r"Poussée vers le bas push button[^|]*$", since, timeout=2):
+                break
+            since = speech.mark()
+            key("shift+Tab")
+        fly(speech)
+
+        # No description is read with a semicolon or a colon; only the colour keys' names hold
+        # one.
+        said = [text for _, text in speech.heard if "Couleur du satellite" not in text]
+        check(not any(";" in t or ":" in t for t in said), "no ';' or ':' is read aloud: %s"
+              % [t for t in said if ";" in t or ":" in t])
+
+        # The program started again beside the running Orca.
+        stop(app)
+        app = start_program(program, env, log)
+        focus_window(app.pid)
+        check(speech.wait_for(r"Poussée vers le haut", speech.mark()) is not None,
+              "started beside Orca, the program's focus is spoken")
+        since = speech.mark()
+        key("Tab", "Tab", "Tab", "Tab", "Right")
+        speech.wait_for(r"Sat 1", since)
+        time.sleep(1.0)
+        since = speech.mark()
+        key("Return")
+        check(speech.wait_for(r"notification Sat 1 est lancé", since, timeout=5) is not None,
+              "started beside Orca, the launch is spoken")
+    finally:
+        stop(app)
+        stop(orca)
+        stop(bus)
+        log.close()
+        if failures:
+            print("What Orca said:", speech.said())
+            with open(os.path.join(root, "processes.log")) as f:
+                print(f.read()[-4000:])
+
+
+def main(program):
+    with tempfile.TemporaryDirectory(prefix="vostrelle-orca-") as root:
+        run(program, root)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
