@@ -45,7 +45,7 @@ void TForm1::mvtsat() {
         // Where the marker stood until now: the satellite's pixel of the tick before.
         TShape* marker = markers[k - 1];
         const bool wasInView =
-            InView(*this, marker->Left() + 2 - pic->Left(), marker->Top() + 2 - pic->Top());
+            InView(*this, marker->Left() + 2LL - pic->Left(), marker->Top() + 2LL - pic->Top());
         canvas->SetPixel(x, y, colours[k - 1]);
         marker->SetLeft(orbit::AddSaturated(orbit::AddSaturated(x, -2), pic->Left()));
         marker->SetTop(orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()));

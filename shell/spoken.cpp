@@ -61,7 +61,7 @@ std::string SideOfEarth(std::int32_t x, std::int32_t y) {
     return "au centre";
 }
 
-bool InView(const TForm1& form, std::int32_t x, std::int32_t y) {
+bool InView(const TForm1& form, long long x, long long y) {
     return x >= 0 && y >= 0 && x < form.pic->Width() && y < form.pic->Height();
 }
 

@@ -31,7 +31,7 @@ int ChosenSatellite(const TForm1& form);
 std::string SideOfEarth(std::int32_t x, std::int32_t y);
 
 // Whether the canvas pixel (x, y) lies within the orbit view.
-bool InView(const TForm1& form, std::int32_t x, std::int32_t y);
+bool InView(const TForm1& form, long long x, long long y);
 
 // Satellite k's state: waiting at the launch point, in flight (within the view or outside it) or
 // crashed, where it is from the Earth, and its fuel.

@@ -27,6 +27,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from checks import check, failures  # noqa: E402
+
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
 
 # The roles as AT-SPI names them, for the roles as Qt names them: what Qt's bridge gives.
@@ -62,14 +64,6 @@ EXPECTED_TREE = read_tree()
 
 HOME_PAGE = "http://vostrelle.sourceforge.io"
 
-failures = []
-
-
-def check(condition, what):
-    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def pump():

@@ -25,16 +25,10 @@ import sys
 import tempfile
 import time
 
+from checks import check, failures
+
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
 
-failures = []
-
-
-def check(condition, what):
-    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 class Speech:

@@ -1,0 +1,10 @@
+"""The checks of the Python end-to-end tests: each printed as it is made, the failed ones kept."""
+
+failures = []
+
+
+def check(condition, what):
+    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
