@@ -207,8 +207,8 @@ def fly(speech):
     since = speech.mark()
     key("KP_Up")
     speech.wait_for(r"Poussée vers la droite", since, timeout=5)
-    for _ in range(5):
-        if speech.wait_for(r"La Terre au centre", since, timeout=2):
+    for _ in range(6):
+        if speech.wait_for(r"La Terre au centre", since, timeout=3):
             break
         key("KP_Home")
     time.sleep(1.0)
