@@ -296,6 +296,8 @@ def fly(process, events, record):
 
     # The start: nothing chosen, full gauges.
     check(text(w.label()) == "No Sat" and w.label().name == "No Sat", "the label reads No Sat")
+    attributes = w.label().queryText().getAttributes(0)[0]
+    check("language:fr-FR" in attributes, "the texts are said to be French (%s)" % attributes)
     check([value(g) for g in gauges] == [30, 30, 30], "every gauge is full")
     check(not any(checked(r) for r in radios), "no satellite is chosen")
 
