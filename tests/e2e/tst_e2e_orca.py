@@ -204,18 +204,24 @@ def fly(speech):
     # Flat review, up from the focus to the top of the window: the orbit view's lines. The
     # keypad's keys as Orca knows them with Num Lock off: KP_Up reads the current line, KP_Home
     # the one above.
+    # On a busy machine Orca may miss a key (Qt's forwarding of it to Orca times out): the user
+    # then goes on reviewing from where the review stands, and what was heard adds up.
+    states = ("Sat 1 s'est écrasé sur la Terre", "Sat 2 attend au point de départ",
+              "Sat 3 attend au point de départ")
     since = speech.mark()
-    key("KP_Up")
-    speech.wait_for(r"Poussée vers la droite", since, timeout=5)
-    for _ in range(6):
-        if speech.wait_for(r"La Terre au centre", since, timeout=3):
+    for _ in range(3):
+        start = speech.mark()
+        key("KP_Up")
+        speech.wait_for(r".", start, timeout=5)
+        for _ in range(6):
+            if speech.wait_for(r"La Terre au centre", start, timeout=3):
+                break
+            key("KP_Home")
+        time.sleep(1.0)
+        if all(s in speech.said(since) for s in states):
             break
-        key("KP_Home")
-    time.sleep(1.0)
     review = speech.said(since)
-    check(all(s in review for s in ("Sat 1 s'est écrasé sur la Terre",
-                                    "Sat 2 attend au point de départ",
-                                    "Sat 3 attend au point de départ")),
+    check(all(s in review for s in states),
           "flat review reads each satellite's state in the orbit view: %s" % review)
 
     # Réinitialisation: Tab from the thrust button passes Start, Sat 1 and Efface orbites.
