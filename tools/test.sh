@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run (asan); the
 # simulation's tests (label `simulation`) with the software extended reals on x86-64 (soft) and,
 # cross-built, on aarch64 under qemu (aarch64). The Windows build (tools/windows.sh) runs beside
-# those three on a machine with four processors or more, after them on a smaller one: its tests
+# those four on a machine with four processors or more, after them on a smaller one: its tests
 # under Wine (windows) and its simulation's tests with the software extended reals
 # (windows-soft), its output shown when it is done. Last, the deployed program end
 # to end under Wine from the Linux build (windows-e2e). At its end, passed or not, it prints the
@@ -40,11 +40,9 @@ linux_preset() {
         phase "$1: build" cmake --build --preset "$1" -j "${jobs}" &&
         phase "$1: tests" ctest --preset "$1"
 }
-linux_preset ci
-
-# The Windows leg, beside the other Linux presets where the machine has the processors for both:
-# most of its time is Wine running one test program after another, which leaves the processors
-# to the sanitizer build.
+# The Windows leg, beside the Linux presets where the machine has the processors for both: most of
+# its time is Wine running one test program after another, which leaves the processors to the
+# Linux builds.
 windows_leg() {
     phase "windows: Qt, build and deploy" tools/windows.sh &&
         phase "windows-soft: configure" cmake --preset windows-soft &&
@@ -57,7 +55,7 @@ if ((jobs >= 4)); then
     windows_leg >"$windows_log" 2>&1 &
     windows=$!
     linux_status=0
-    for preset in asan soft aarch64; do
+    for preset in ci asan soft aarch64; do
         linux_preset "$preset" || { linux_status=$?; break; }
     done
     windows_status=0
@@ -69,7 +67,7 @@ if ((jobs >= 4)); then
 else
     # With few processors there is nothing to spare: one leg after the other, so that the
     # end-to-end tests do not wait on a machine busy with both.
-    for preset in asan soft aarch64; do
+    for preset in ci asan soft aarch64; do
         linux_preset "$preset"
     done
     windows_leg
