@@ -343,6 +343,14 @@ Placement PlacementOf(quint32 window) {
     if (xcb_connection_has_error(c.get())) {
         return p;
     }
+    // The size, the place and the frame are read in three requests: with the server held, they are
+    // of one moment, not a window caught between a window manager's resize and its move.
+    xcb_grab_server(c.get());
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> held(
+        c.get(), [](xcb_connection_t* connection) {
+            xcb_ungrab_server(connection);
+            xcb_flush(connection);
+        });
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), window), nullptr);
     if (!geometry) {
