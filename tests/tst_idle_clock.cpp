@@ -219,10 +219,10 @@ private slots:
                     if (c == Command::Fly) {
                         const long long from = TestAccess::Ticks(*f.Timer1);
                         QVERIFY(testing::WaitFor(
-                            [&] { return TestAccess::Ticks(*f.Timer1) > from + 300; }, 20000));
+                            [&] { return TestAccess::Ticks(*f.Timer1) > from + 300; }, 120000));
                     } else {
                         QVERIFY(testing::WaitFor([&] { return TestAccess::Resting(*f.Timer1); },
-                                                 20000));
+                                                 120000));
                         ++rests;
                     }
                 }

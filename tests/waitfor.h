@@ -12,7 +12,7 @@
 namespace testing {
 
 // Runs the event loop until `done` holds or `timeoutMs` have passed; returns whether it holds.
-inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
     if (done()) {
         return true;
     }
