@@ -309,7 +309,7 @@ def run(program, root):
         for _ in range(3):
             since = speech.mark()
             key("Return")
-            launched = speech.wait_for(r"notification (Sat 1|Sat2|sat3) est (lancé|déjà en vol)", since,
+            launched = speech.wait_for(r"notification Sat \d est (lancé|déjà en vol)", since,
                                        timeout=5)
             if launched:
                 break
