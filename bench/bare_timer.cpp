@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clocks with nothing to do, for the tick rate and the cost per wakeup that the platform delivers
 // on its own: a 1 ms Qt timer of the precise kind, of Qt's plain (coarse) kind, or the toolkit's
 // own clock, each counting its ticks and nothing else, in an application connected to the display

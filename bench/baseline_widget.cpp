@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The straightforward way to show the same thing, as the yardstick for the program's CPU use: a
 // plain Qt window with a 633 × 537 picture widget and three 5 × 5 marker widgets, driven by a
 // 1 ms precise Qt timer. Each tick steps the three satellites with the program's own orbit step,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed of the simulation alone, without any window: ticks per second of the orbit step for
 // three satellites in flight, with the x87's long double and with the software extended reals.
 //

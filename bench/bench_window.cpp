@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under load: its window made exactly as the program's entry makes it, all three
 // satellites put in flight from the control panel as a user would, then measured for a fixed
 // number of seconds while nothing but the program runs.

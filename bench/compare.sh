@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures two builds of the program side by side, interleaved in one run: the flying window's CPU
 # and the start-up, so that a change can be judged against the build before it on the same machine
 # at the same time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flights that the benchmarks fly: three satellites on closed orbits that stay on the canvas
 // and well clear of the Earth for as long as a run lasts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program over a long run: its window made exactly as the program's entry makes it, all
 // three satellites put in lasting orbits from the control panel (pilot.h), then a million ticks,
 // watching what a leak would make grow: the resident memory, the open file handles and the

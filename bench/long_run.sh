@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the long-run benchmark and runs it in a private X server: the program's window over a
 # million ticks (or as many as given), with the growth of its memory, open file handles and
 # threads after the warm-up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every benchmark of this folder measures over its measuring window, and how it reports it:
 // ticks per second, the process's CPU seconds per wall second and per tick, its resident memory

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Flies the three flights of flightplan.h in the real program's window from its control panel, as
 // a user would: satellites 1, 2 and 3 are each selected with their radio button, thrust to the

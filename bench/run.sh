@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, runs each of them for the same number of seconds and prints one table of
 # the figures, then every figure as a ratio against its yardstick measured in the same run, with
 # its goal and verdict.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2154,SC2034
 # Shared by the benchmark scripts, sourced with $root (the sources), $build (a build folder, or
 # empty for the release preset's own) and $bench_target (what to build) set: builds the target

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the painted scene: how long a fresh process takes from its start until its window
 // has been painted for the first time, for three programs, each started many times in turn and
 // judged by its fastest run (the runs in between carry the noise of the machine):

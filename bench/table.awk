@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the RESULT lines of the benchmarks and prints the table, then every figure as a ratio
 # against its yardstick of the same run, with its goal and verdict.
 /^RESULT / {

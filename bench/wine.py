@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program under Wine, measured in a private Xvfb and a Wine prefix of its own (after
 tools/windows.sh):
 

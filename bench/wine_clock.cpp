@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare 1 ms clock for the Windows build, run under Wine by bench/wine.sh: Qt's precise timer or
 // the toolkit's own clock, counting its ticks and nothing else, in an empty shown window as the
 // program has one. After a warm-up of one second it counts for the measuring window and prints one

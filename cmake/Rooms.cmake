@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each room of the sources (platform/, toolkit/, orbit/, shell/, ...) is seen by the compiler
 # through a folder of its own in the build tree that holds that room alone. A target is given the
 # rooms of its own layer and inherits those of the layers it links, and no other: an include of a

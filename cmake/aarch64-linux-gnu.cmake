@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for Linux on aarch64 with Debian's cross compiler (g++-aarch64-linux-gnu). The
 # tests run under qemu's user-mode emulation (qemu-user), with the target's libraries from the
 # cross compiler's folder. Used by the `aarch64` preset, which builds the simulation and its

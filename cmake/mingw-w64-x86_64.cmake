@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for Windows x86-64 with Debian's mingw-w64. The -posix compilers use winpthreads,
 # which gives std::thread and std::mutex; their long double is the x87 80-bit format, as on Linux.
 # Built programs run here under Wine, which ctest uses as the emulator.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's own programs (the tests) run here under Wine: ctest starts each of them
 # through a small script made below, which puts Qt's and the compiler's DLLs on Wine's search path
 # and uses a Wine prefix of the build's own, made on first use without asking anything.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel's commands: thrust, launch, selection, clearing the trails and reset. Fuel
 // and selection live in the panel's controls and are read from them each time.
 

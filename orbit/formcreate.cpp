@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's creation handler: it brings the simulation state and the scene to their launch
 // condition. It runs once before the window is first shown and again at every reset.
 

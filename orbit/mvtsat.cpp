@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's handler and one tick of the simulation: every satellite in flight takes one step and
 // is tested for a crash; then all three slots, in flight or not, are plotted and their markers
 // moved.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended format of the x87, in software: a 64-bit significand with an explicit integer
 // bit, a 15-bit exponent biased by 16383 and a sign bit, with subnormals, infinities and NaNs.

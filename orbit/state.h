@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulation state of the three satellite slots: module-level variables of the window's unit,
 // living as long as the program and holding zero when it starts. Per-satellite values are arrays

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One time step of one satellite under the Earth's inverse-square gravity, and the canvas mapping.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the Windows program: the .exe with every DLL and plugin it needs beside it, so that
 # the installed folder runs as it is (on Windows, or here under Wine); CPack zips the same folder.
 #

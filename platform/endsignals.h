@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The requests to end that reach a process as signals (SIGTERM, SIGINT, SIGHUP), turned into
 // events of the loop. The signal handler only writes the signal's number into a pipe; the loop

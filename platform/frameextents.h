@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame that an X11 window manager puts around a top-level window, as it publishes it in the
 // window's _NET_FRAME_EXTENTS, read from the X server itself: Qt's own idea of the frame is worked

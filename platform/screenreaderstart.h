@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets a screen reader that starts after the program read it. Qt 6.4 shows the program to screen
 // readers only if the desktop's accessibility status says "enabled" when the program starts, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt started on a window system, watched. Qt meets a window system it cannot reach with a few
 // lines of its own and an abort; the watch turns them into one clear line and status 1.

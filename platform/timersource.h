@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a clock's ticks come from, for the toolkit's own sources. One source per platform is
 // built (CMake chooses): timer_linux.cpp on Linux, timer_windows.cpp on Windows,

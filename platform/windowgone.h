@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notices that a top-level window was taken away by someone other than Qt: another X client may
 // destroy any window, and Qt, which still believes in it, would run on with nothing on the screen.

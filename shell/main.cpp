@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vostrelle: a small orbit simulator. The program builds its application and its one window and
 // runs the event loop until the window is closed.
 

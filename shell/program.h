@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as its entry makes it, on an application object: the entry, the tests and the
 // benchmarks all build it through this one function.

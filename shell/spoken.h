@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tells a screen reader of the flight, in short French sentences: each
 // satellite's state, the messages spoken as things happen, and the satellite chosen.

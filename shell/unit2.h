@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: its components, in declaration order, and the handlers and methods that give
 // it its behaviour. The layout lives in unit2.cpp; the set-up and the tick in orbit/, the panel's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's tree as a screen reader sees it, written once in tests/accessible_tree.txt (which
 // the AT-SPI test reads too), for the tests that check the tree or a control's name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether this run computes the simulation's reals exactly: the one check that every test of
 // exact results runs first, so that a machine or a tool that cannot compute them (Valgrind works

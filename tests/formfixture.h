@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A toolkit application with one form of the test's own, made the way the program makes its
 // window (layout, then creation handler): for the toolkit's tests, which need no program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The golden trajectory of the orbit step, shared by the step's own test and by the differential
 // test of the software extended reals (which is also built without Qt, for other machines): the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as its entry point makes it, for tests: the application object, the title and the
 // main window with its layout and creation handler run. One Program per test keeps each test's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's warnings as test failures. Called from a test's init(), so that it holds for every test
 // function and data row of it.

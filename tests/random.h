@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random numbers of the randomised tests: the same numbers from the same seed on every
 // platform, since the engine's output is fixed by the standard and the reductions to a range are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder of the tests' sources, where their data files are (the golden trajectory, the
 // accessibility tree). The build writes it into a unit of its own (testsdir.cpp in the build

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers see of the window, through Qt's accessibility interfaces: the tree with its
 // roles and names, the states, the label's text, the read-only gauges, and actions that do what
 // the mouse does, no more. What reaches a screen reader as events is tested through a real one

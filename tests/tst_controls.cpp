@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel's commands, by mouse and by keyboard, on the real window.
 
 #include <QApplication>

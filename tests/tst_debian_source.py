@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/debian_source.py on machines whose apt sources are laid out in the ways Debian allows:
 the deb-src entry it prints names the archive and key of the release's own entry, never another
 suite's, another component's, a disabled entry's or a file apt itself would not read; and where

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop: the system colours follow the desktop's palette, live, while the
 // colours the layout gives stay; the texts are drawn with the built-in fonts and fit their
 // controls whatever fonts the machine has; "Start" is drawn as the default button.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Satellites restarted from inside the Earth again and again, through and past its centre, with
 // random thrusts: every tick ends with a finite state, each marker where its satellite's canvas
 // pixel puts it (held at the ends of the 32-bit range), and the window still answering. (The

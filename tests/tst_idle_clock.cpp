@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock whose ticks have come to change nothing rests until a handler runs, and what the
 // program shows and holds is the same as with a clock that never rests: the watch that decides
 // it, the clock's rest and wake, and the program's flights, clears and resets around idle spells.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit step: one tick of the clock advances every satellite in flight, tests it for a crash,
 // then plots all three slots and moves their markers. The simulation promises results exact to the
 // last bit, so values are compared bit for bit (as hexadecimal floating point, which shows both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures and the icon, read directly, are exactly what Qt's own image readers make
 // of them; what the direct reader does not handle gives no picture, so that Qt's readers are used.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random stream of what a person can do with the window: clicks on every control and on
 // the places between them, double clicks, the keys the layout answers to, resizing and minimising,
 // interleaved with clock ticks. After every event:

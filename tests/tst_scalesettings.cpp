@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which scale settings are usable numbers: a usable one is left for Qt, any other removed with a
 // warning before Qt reads it (the end-to-end tests start the program with them).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the program opens it, and the scene that its creation handler paints.
 
 #include <QAccessible>

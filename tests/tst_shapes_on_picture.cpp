@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes made right after a picture control are drawn by the picture's own widget while they all
 // lie within it, and by widgets of their own otherwise; either way the window shows the same:
 // the picture, then each visible shape over it in stacking order, at its place.

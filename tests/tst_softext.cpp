@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended reals against the x87. Every operation the simulation uses must give the
 // very bits the hardware gives, on more than a million operand sets per operation: random ones,
 // halfway cases for each rounding, results near the ends of the exponent range, subnormals,

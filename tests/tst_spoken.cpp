@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the flight, through Qt's accessibility events as a screen
 // reader's bridge receives them: the messages spoken as things happen (each kind at most once a
 // second, none while no screen reader listens, none for a tick that changes nothing), the orbit

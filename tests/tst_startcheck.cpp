@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch over Qt as it starts on a window system. Each case starts this program again as a
 // child that starts Qt under the watch, or feeds the watch what Qt says, and looks at what the
 // child prints and how it ends: what is missing told in one line with status 1, Qt's own words

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock when the kernel's timer fails it: a timerfd that cannot be set or read gives way to the
 // portable Qt timer, and the clock goes on in the state it was in. The failures are brought about
 // from outside, as the kernel would report them: the clock's descriptor is replaced by one that is

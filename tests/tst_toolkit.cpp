@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's components on their own: exact drawing, shapes, the radio group, the gauge, the
 // clock, pictures by name, and the display's deferred sync.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web link: what the logo and openurl hand to the desktop's "open" action. The desktop is
 // stood in for by a handler of the http scheme, which records each address it is given.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting in a test for something the event loop brings about, at the loop's own pace.
 // QTest::qWaitFor sleeps 10 ms between its rounds, so a 1 ms clock ticks about 100 times a second

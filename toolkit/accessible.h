@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers see of the components, through Qt's accessibility interfaces: one object per
 // control, with the role, name, states, text or value that its kind has, the radio buttons of one

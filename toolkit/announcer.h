@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window says to screen readers of its own accord, the way desktop notifications are
 // spoken: a short text, heard without the focus moving. Each kind of message is said at most

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it owns the Qt application, the display's refresh and the count of
 // running handlers, creates the main window, runs the event loop and reports the errors that

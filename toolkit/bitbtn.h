@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that shows a picture (its glyph). The glyph stands against the button's inner left
 // edge plus `Margin`, centred vertically; every pixel of the glyph's bottom-left colour is left

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface on an off-screen picture. Every operation writes exact pixels: no smoothing,
 // no blending, so that what the program draws is what the picture holds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells whether one run of a handler changed what the window shows. While a watch is open, the
 // canvases note the value of each pixel before they first overwrite it, and the controls note any

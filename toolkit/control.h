@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every visible component. A control keeps its own state (position, size, visibility,
 // font) and pushes it to its Qt widget when the display is next brought up to date, so that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes the device-independent bitmaps that the built-in pictures and the icon are stored as,
 // without going through Qt's image readers and their search for format plugins: a bitmap file

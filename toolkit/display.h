@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brings the widgets up to date with their controls. Controls that change ask for a refresh; the
 // refresh runs once per screen frame, so a clock that ticks a thousand times a second costs one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors the toolkit raises. Anything derived from std::exception that escapes a handler is shown
 // in the application's error box; these carry the message the box shows.

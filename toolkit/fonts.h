@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Built-in fonts. A layout names the faces of its design; the program carries font files that
 // draw them, so that its texts are the same pixels whatever fonts the machine has.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window. Its controls are placed at fixed positions in a client area that scrolls
 // when the window is smaller than its layout; nothing moves or shrinks when it is resized.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control that shows a picture. Without a stored picture, the picture is made at the control's
 // size, white, the first time its canvas is used; it lasts from then on.

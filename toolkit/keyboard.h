@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard handling of a form's layout, as desktop dialogs have it: Enter presses the focused
 // push button or else the default button; Tab and Shift+Tab walk the tab stops in tab order and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of text. With AutoSize on, the label takes the width and height of its text and keeps its
 // left edge. Screen readers read the caption as the label's text and are told of each change.

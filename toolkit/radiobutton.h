@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio button. The radio buttons of one parent form one group: at most one is checked. A click
 // on an unchecked one unchecks its siblings, checks it and then fires its click event; a click on

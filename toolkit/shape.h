@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A filled circle: its diameter is the smaller side of its box, it is centred in the box and has
 // a 1-pixel black outline. Outside the circle, whatever lies beneath shows through.

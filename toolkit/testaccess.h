@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tests and benchmarks may see of the toolkit's inner working, and the program never needs:
 // the widget behind a control, the display's refresh, the keys' actions, the clock's tick count,

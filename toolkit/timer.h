@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clock that fires its tick event every `Interval` milliseconds while it is enabled. Ticks are
 // events of the loop: a tick never runs inside another handler, and ticks that fall due while the

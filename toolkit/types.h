@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Basic types shared by every component of the toolkit: colours, the root object and the event
 // signature of the program's handlers.

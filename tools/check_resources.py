@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Check the committed pictures in resources/.
 
 Parses the BMP and ICO files byte by byte (standard library only) and checks

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints a deb822 stanza for the Debian source packages of this machine's release, taken from
 the machine's own apt sources: the first entry (one-line sources.list format or deb822 .sources)
 whose suite is the release's code name and whose components include the wanted one. The URI,

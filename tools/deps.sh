@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Vostrelle need, skipping the
 # ones already present so that a prepared machine starts straight away. With no flag, what the
 # program's own build needs; each flag adds a group, and any number of them may be given:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw Vostrelle's bitmaps and icon from code.
 
 Every picture the application ships is produced here from geometry and

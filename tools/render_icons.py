@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Render the application icon as PNGs for the desktop's hicolor icon theme.
 
 The icon is 32x32 pixel art (resources/vostrelle.ico, 16 colours with a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and runs the tests, each preset as
 # CMakePresets.json defines it: every test in the optimised build (ci) and again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run (asan); the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vostrelle for Windows x86-64 from Debian, and leaves the runnable program (the .exe with
 # every DLL and plugin it needs beside it, and the licence texts) in build/windows/deploy/, and a
 # zip of it and an installer in build/windows/program/.

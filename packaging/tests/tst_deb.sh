@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build and checks it without installing it: its files, their
 # modes and owner, its control fields (the library dependencies among them), and that the program
 # it holds finds every library it needs and that apt could install it on this machine.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that it is a desktop application: exactly the
 # expected files, in place, under one application id, with a desktop entry and AppStream metadata
 # that the freedesktop.org and AppStream validators accept.

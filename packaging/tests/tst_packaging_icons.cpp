@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icons installed in the hicolor theme are the application icon as Qt reads it for the
 // program's window, every pixel repeated into a square of the size's scale and transparent where
 // the icon's mask is.

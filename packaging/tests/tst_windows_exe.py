@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the built Windows program back from its file: a 64-bit x86 GUI program whose resources
 carry the application icon, byte for byte as resources/vostrelle.ico, a version record of the
 project's version with the program's facts in its texts, and the application manifest. The

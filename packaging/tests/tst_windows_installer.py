@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows installer as a user meets it, under Wine in a Wine prefix of its own and the X
 server the test is started in: a silent install puts the program's folder in Program Files (its
 files those of the deployed folder), a shortcut in the Start menu and an entry among the installed

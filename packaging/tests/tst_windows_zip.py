@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program's zip, made by CPack as tools/windows.sh makes it: one folder under the
 program's name and version, with the program, its DLLs and plugins, and beside them licenses\\
 holding the text of every licence of what the folder ships, each the very file it is taken from,

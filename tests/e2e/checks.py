@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The checks of the Python end-to-end tests: each printed as it is made, the failed ones kept."""
 
 failures = []

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the end-to-end tests share: the window as laid out, what the orbit view should hold, the
 // checks of a screen shot against it, and a session that starts the real program in the X server,

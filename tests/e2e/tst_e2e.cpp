@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests: the real program in a real X server, used the way a person uses it. Each test
 // starts the built program, gives it clicks (and, where needed, keys) through xdotool, and reads
 // what the screen shows; nothing here calls into the program's code.

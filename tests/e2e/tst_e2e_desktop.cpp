@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of the window on real desktops: under a window manager (openbox, which this
 // test starts in its own X server), natively on Wayland (weston, headless, and nested in the X
 // server where the pointer can reach it), and with or without the machine's Liberation fonts.

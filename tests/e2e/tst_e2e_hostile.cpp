@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of the real program in a hostile environment: no display or a wrong one,
 // command-line options and scale settings meant to blow the window up, signals, another client
 // destroying the window, and a browser that looks at what it was handed. Each test starts the

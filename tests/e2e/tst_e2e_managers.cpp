@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of the window as it opens under the window managers that desktops run: GNOME's
 // mutter and KDE's KWin (compositing off and on) on X11, and openbox. Each run starts the one that
 // VOSTRELLE_TEST_MANAGER names in its own X server and launches the program many times, some starts

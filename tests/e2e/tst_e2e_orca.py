@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vostrelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind user plays the real program with the real screen reader, Orca, from the keyboard alone.
 
 Run inside a private X server and a private D-Bus session (see tests/e2e/CMakeLists.txt). Orca

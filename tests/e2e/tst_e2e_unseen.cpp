@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that cannot be seen paints nothing: unmapped as a window manager unmaps a minimised
 // window, the program's window keeps its canvas and its markers' places while the satellites fly
 // on, paints nothing and sends nothing; mapped again, it paints once, showing everything that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of the Windows program: the .exe as deployed (with the DLLs and plugins beside
 // it and nothing else), run under Wine in an X server of its own with no window manager, used
 // the way a person uses it and held against the same reference views as the Linux program.

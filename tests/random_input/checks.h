@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What no event of the random-input stream may break, checked on the snapshots taken before and
 // after it, and how much of what the window can do the stream did.

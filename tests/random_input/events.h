@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random-input test's stream of events: clicks on every control and on the places between
 // them, double clicks, the keys the layout answers to, resizing and minimising, and clock ticks,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random-input test's model of the window: the parts of it that the stream of events aims at
 // and the checks read, what a person can see and what the program holds at one moment, and what
