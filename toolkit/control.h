@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The base of every visible component. A control keeps its own state (position, size, visibility,
-// font) and pushes it to its Qt widget when the display is next brought up to date, so that
-// handlers can move and show controls as often as they like at the cost of a few stores.
+// The base of every visible component. A control keeps its own state. Its position, size and
+// visibility reach its Qt widget when the display is next brought up to date, so that handlers can
+// move and show controls as often as they like at the cost of a few stores; its font reaches the
+// widget at once.
 
 #include <functional>
 #include <memory>

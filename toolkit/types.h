@@ -14,15 +14,11 @@ namespace toolkit {
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x800000;
-inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clNavy = 0x000080;
-inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clRed = 0xFF0000;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clYellow = 0xFFFF00;
-inline constexpr TColor clBlue = 0x0000FF;
 inline constexpr TColor clAqua = 0x00FFFF;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = 0xFF000001;     // face of buttons and dialogs
@@ -36,9 +32,6 @@ constexpr std::uint8_t GreenOf(TColor c) {
 }
 constexpr std::uint8_t BlueOf(TColor c) {
     return static_cast<std::uint8_t>(c);
-}
-constexpr TColor RGB(int r, int g, int b) {
-    return static_cast<TColor>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
 }
 
 // The root of every object that can be the sender of an event.
