@@ -18,22 +18,20 @@ namespace {
 // holds fuel. The radio buttons form one group, so at most one satellite is changed. A screen
 // reader is told the fuel left, or why nothing changed.
 void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
-    TRadioButton* const radios[] = {form.sat1rad, form.sat2rad, form.sat3rad};
-    TProgressBar* const gauges[] = {form.pow1, form.pow2, form.pow3};
     bool chosen = false;
     for (int k = 1; k <= 3; ++k) {
-        if (radios[k - 1]->Checked() != true) {
+        if (SatRadio(form, k)->Checked() != true) {
             continue;
         }
         chosen = true;
-        if (!(gauges[k - 1]->Position() > 0)) {
+        TProgressBar* gauge = SatGauge(form, k);
+        if (!(gauge->Position() > 0)) {
             Tell(form, kFuelSaid, SatName(k) + " n'a plus de carburant.");
             continue;
         }
         velocity[k] = velocity[k] + change;
-        gauges[k - 1]->SetPosition(gauges[k - 1]->Position() - 1);
-        Tell(form, kFuelSaid,
-             SatName(k) + ", " + Units(gauges[k - 1]->Position()) + " de carburant.");
+        gauge->SetPosition(gauge->Position() - 1);
+        Tell(form, kFuelSaid, SatName(k) + ", " + Units(gauge->Position()) + " de carburant.");
     }
     if (!chosen) {
         Tell(form, kChoiceSaid, HowToChoose());
@@ -103,22 +101,19 @@ void TForm1::sondsat() {
 
 // Repaints the field and the Earth without the trails; every satellite keeps its state.
 void TForm1::comclsClick(TObject* /*Sender*/) {
-    TCanvas* canvas = pic->Canvas();
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(0, 0, 2 * cx, 2 * cy);
+    PaintField(pic->Canvas());
     crashpic->Hide();
     TBitmap earth;
-    earth.LoadFromResourceName("terre");
-    canvas->Draw(cx - 20, cy - 20, earth);
+    DrawEarth(pic->Canvas(), earth);
     Tell(*this, kClearSaid, "Les traces des orbites sont effacées.");
 }
 
 // The launch state again, with full fuel; the clock, the selection and the label stay.
 void TForm1::comrazClick(TObject* Sender) {
     FormCreate(Sender);
-    pow1->SetPosition(30);
-    pow2->SetPosition(30);
-    pow3->SetPosition(30);
+    for (int k = 1; k <= 3; ++k) {
+        SatGauge(*this, k)->SetPosition(kFuelCapacity);
+    }
     Tell(*this, kResetSaid,
          "Réinitialisation. Les satellites attendent au point de départ, le carburant plein.");
 }

@@ -21,37 +21,34 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         actsat[k] = 0;
     }
 
-    // The field: a navy rectangle that leaves the canvas's last column and row alone. Its outline
-    // takes the pen the canvas holds: black the first time, white (set below) ever after.
+    // The field, outlined in the pen the canvas holds: black the first time, white (set below)
+    // ever after.
     TCanvas* canvas = pic->Canvas();
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(0, 0, 2 * cx, 2 * cy);
+    PaintField(canvas);
 
     dt = 0.005;
     gm = 100000;
 
-    // The launch state: 20 pixels above the centre, moving right and up.
+    // The launch state: on the launch point above the centre, moving right and up.
     for (int k = 1; k <= 3; ++k) {
         vxsat[k] = 40;
         vysat[k] = -80;
         xsat[k] = 0;
-        ysat[k] = -20;
-        distsat[k] = 20;
+        ysat[k] = -orbit::kLaunchDistance;
+        distsat[k] = orbit::kLaunchDistance;
     }
 
     canvas->Pen.Color = clWhite;
     crashpic->Hide();
 
     // Each marker's centre pixel covers its satellite's canvas pixel.
-    sat1->SetLeft(orbit::CanvasX(1) - 2 + pic->Left());
-    sat1->SetTop(orbit::CanvasY(1) - 2 + pic->Top());
-    sat2->SetLeft(orbit::CanvasX(2) - 2 + pic->Left());
-    sat2->SetTop(orbit::CanvasY(2) - 2 + pic->Top());
-    sat3->SetLeft(orbit::CanvasX(3) - 2 + pic->Left());
-    sat3->SetTop(orbit::CanvasY(3) - 2 + pic->Top());
-    sat1->Show();
-    sat2->Show();
-    sat3->Show();
+    for (int k = 1; k <= 3; ++k) {
+        SatMarker(*this, k)->SetLeft(orbit::CanvasX(k) - 2 + pic->Left());
+        SatMarker(*this, k)->SetTop(orbit::CanvasY(k) - 2 + pic->Top());
+    }
+    for (int k = 1; k <= 3; ++k) {
+        SatMarker(*this, k)->Show();
+    }
 
     {
         // One working picture serves the four arrows and the Earth; each button keeps a copy.
@@ -64,8 +61,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         comleft->SetGlyph(picture);
         picture.LoadFromResourceName("right");
         comright->SetGlyph(picture);
-        picture.LoadFromResourceName("terre");
-        canvas->Draw(cx - 20, cy - 20, picture);
+        DrawEarth(canvas, picture);
     }
     {
         // The logo is one column wider than its 45 × 45 image: that column is cut off.
@@ -73,6 +69,16 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         logo.LoadFromResourceName("zorlin");
         Image1->Canvas()->Draw(0, 0, logo);
     }
+}
+
+void PaintField(TCanvas* canvas) {
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(0, 0, 2 * cx, 2 * cy);
+}
+
+void DrawEarth(TCanvas* canvas, TBitmap& picture) {
+    picture.LoadFromResourceName("terre");
+    canvas->Draw(cx - picture.Width() / 2, cy - picture.Height() / 2, picture);
 }
 
 }  // namespace Unit2

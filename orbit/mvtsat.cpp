@@ -39,13 +39,12 @@ void TForm1::mvtsat() {
 
     // Higher-numbered slots are plotted last, so theirs is the colour left on a shared pixel.
     static constexpr TColor colours[] = {clYellow, clLime, clRed};
-    TShape* const markers[] = {sat1, sat2, sat3};
     TCanvas* canvas = pic->Canvas();
     for (int k = 1; k <= 3; ++k) {
         const std::int32_t x = orbit::CanvasX(k);
         const std::int32_t y = orbit::CanvasY(k);
         // Where the marker stood until now: the satellite's pixel of the tick before.
-        TShape* marker = markers[k - 1];
+        TShape* marker = SatMarker(*this, k);
         const bool wasInView =
             InView(*this, marker->Left() + 2LL - pic->Left(), marker->Top() + 2LL - pic->Top());
         canvas->SetPixel(x, y, colours[k - 1]);

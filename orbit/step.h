@@ -10,6 +10,21 @@
 
 namespace orbit {
 
+// A satellite has crashed when its distance from the Earth's centre, stored as a single after a
+// step, is less than this many pixels: the radius of the Earth's picture.
+inline constexpr float kCrashRadius = 20.0f;
+
+// Whether a stored distance is that of a crashed satellite.
+constexpr bool Crashed(float distance) {
+    return distance < kCrashRadius;
+}
+
+// The launch point lies this many pixels above the Earth's centre, and a satellite waiting there
+// has this distance stored. It lies on the crash radius, not within it: so a waiting satellite is
+// never taken for a crashed one, which is how the two are told apart.
+inline constexpr std::int32_t kLaunchDistance = 20;
+static_assert(!Crashed(kLaunchDistance), "the launch point must lie outside the crash radius");
+
 // One satellite's values, wherever they are kept: the program's module-level state, or a state
 // of a test's or a benchmark's own.
 template <class Real>
@@ -33,7 +48,7 @@ struct Satellite {
 //   vx' = ax·dt + vx           vy' = ay·dt + vy
 //   x'  = vx'·dt + x           y'  = vy'·dt + y
 //   distance = single(√(x'·x' + y'·y'))
-// and the satellite has crashed when the stored single distance is below 20.
+// and the satellite has crashed when the stored single distance is below kCrashRadius.
 //
 // A satellite exactly at the centre, or so near it that r3 underflows to zero, has no defined
 // pull; and a pass so near that the kick leaves the range of extended reals gives no
@@ -76,7 +91,7 @@ bool Advance(const Satellite<Real>& s, std::int32_t gm, double dt) {
     // crash, and a conversion that stays within the type.
     const Real d = Sqrt(nx * nx + ny * ny);
     s.distance = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
-    return s.distance < 20.0f;
+    return Crashed(s.distance);
 }
 
 // Advance for satellite k of the program's module-level state, with its gm and dt.

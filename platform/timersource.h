@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a clock's ticks come from, for the toolkit's own sources. One source per platform is
-// built (CMake chooses): timer_linux.cpp on Linux, timer_windows.cpp on Windows,
-// timer_portable.cpp elsewhere; each can fall back on the precise Qt timer of timer_qt.cpp.
+// built (platform/CMakeLists.txt chooses); each can fall back on the precise Qt timer of
+// timer_qt.cpp.
 
 #include <functional>
 #include <memory>
@@ -18,9 +18,11 @@ public:
     virtual void Stop() = 0;
 };
 
-// A periodic timer of the system's own (the timerfd, the waitable timer). Should the system refuse
-// to set or stop it, or fail it otherwise, the source gives it up for good and goes on with the
-// precise Qt timer, in the state it was in: the clock keeps ticking, a little less evenly.
+// A periodic timer of the system's own, which keeps the grid of periods itself and gives the
+// periods missed while the loop was busy as one tick (how, its file says: the timerfd in
+// timer_linux.cpp, the waitable timer in timer_windows.cpp). Should the system refuse to set or
+// stop it, or fail it otherwise, the source gives it up for good and goes on with the precise Qt
+// timer, in the state it was in: the clock keeps ticking, a little less evenly.
 class SystemTimerSource : public TimerSource {
 public:
     void Start(int milliseconds) final;

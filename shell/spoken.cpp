@@ -14,13 +14,8 @@ using namespace toolkit;
 
 namespace {
 
-toolkit::TProgressBar* GaugeOf(const TForm1& form, int k) {
-    toolkit::TProgressBar* const gauges[] = {form.pow1, form.pow2, form.pow3};
-    return gauges[k - 1];
-}
-
 std::string Fuel(const TForm1& form, int k) {
-    return Units(GaugeOf(form, k)->Position()) + " de carburant";
+    return Units(SatGauge(form, k)->Position()) + " de carburant";
 }
 
 }  // namespace
@@ -34,9 +29,8 @@ std::string SatName(int k) {
 }
 
 int ChosenSatellite(const TForm1& form) {
-    const toolkit::TRadioButton* const radios[] = {form.sat1rad, form.sat2rad, form.sat3rad};
     for (int k = 1; k <= 3; ++k) {
-        if (radios[k - 1]->Checked()) {
+        if (SatRadio(form, k)->Checked()) {
             return k;
         }
     }
@@ -77,7 +71,7 @@ std::string SatelliteState(const TForm1& form, int k) {
     if (actsat[k] == 1) {
         state = InView(form, x, y) ? " est en vol, " : " est en vol hors de la vue, ";
         state += where;
-    } else if (distsat[k] < 20) {
+    } else if (orbit::Crashed(distsat[k])) {
         state = " s'est écrasé sur la Terre, " + SideOfEarth(x, y);
     } else {
         state = " attend au point de départ";
@@ -106,8 +100,8 @@ std::string HowToChoose() {
 void Tell(TForm1& form, const char* kind, const std::string& text) {
     form.Announce(kind, text);
     form.pic->AccessibleDescriptionChanged();
-    for (toolkit::TProgressBar* gauge : {form.pow1, form.pow2, form.pow3}) {
-        gauge->AccessibleDescriptionChanged();
+    for (int k = 1; k <= 3; ++k) {
+        SatGauge(form, k)->AccessibleDescriptionChanged();
     }
 }
 

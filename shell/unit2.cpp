@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/unit2.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "orbit/state.h"
+#include "programfacts.h"
 #include "shell/spoken.h"
 
 namespace Unit2 {
@@ -13,12 +16,24 @@ TForm1* Form1 = nullptr;
 
 using namespace toolkit;
 
+TRadioButton* SatRadio(const TForm1& form, int k) {
+    return std::array{form.sat1rad, form.sat2rad, form.sat3rad}.at(k - 1);
+}
+
+TProgressBar* SatGauge(const TForm1& form, int k) {
+    return std::array{form.pow1, form.pow2, form.pow3}.at(k - 1);
+}
+
+TShape* SatMarker(const TForm1& form, int k) {
+    return std::array{form.sat1, form.sat2, form.sat3}.at(k - 1);
+}
+
 namespace {
 
-// The faces of the design; the application puts close faces in their place where they are absent.
-const TFont kWindowFont{"MS Sans Serif", 11, false, false, clWindowText};
-const TFont kStartFont{"MS Sans Serif", 11, true, false, clRed};
-const TFont kLabelFont{"Times New Roman", 15, false, true, clWindowText};
+// The fonts of the design, in the faces the program's facts name (and draws with built-in fonts).
+const TFont kWindowFont{facts::kWindowFace, 11, false, false, clWindowText};
+const TFont kStartFont{facts::kWindowFace, 11, true, false, clRed};
+const TFont kLabelFont{facts::kLabelFace, 15, false, true, clWindowText};
 
 template <class C>
 C* Place(C* control, int left, int top, int width, int height) {
@@ -52,8 +67,8 @@ TRadioButton* Radio(TWinControl* parent, const char* name, int left, int top, in
 
 TProgressBar* Gauge(TWinControl* parent, const char* name, int left, int top, int tabOrder) {
     TProgressBar* gauge = Place(parent->Add<TProgressBar>(name), left, top, 39, 11);
-    gauge->SetRange(0, 30);
-    gauge->SetPosition(30);
+    gauge->SetRange(0, kFuelCapacity);
+    gauge->SetPosition(kFuelCapacity);
     gauge->SetTabOrder(tabOrder);
     return gauge;
 }
@@ -176,8 +191,8 @@ void TForm1::CreateLayout() {
     // The gauges count their fuel in units.
     for (TProgressBar* gauge : {pow1, pow2, pow3}) {
         gauge->SetAccessibleDescription([gauge] {
-            return Units(gauge->Position()) +
-                   " qui restent, 30 au plein. Chaque poussée en prend une.";
+            return Units(gauge->Position()) + " qui restent, " + std::to_string(kFuelCapacity) +
+                   " au plein. Chaque poussée en prend une.";
         });
         gauge->SetAccessibleText([gauge] { return Units(gauge->Position()) + " de carburant"; });
     }

@@ -19,9 +19,16 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 
+namespace toolkit {
+class TBitmap;
+}
+
 namespace Unit2 {
 
 using toolkit::TObject;
+
+// A full fuel gauge: the thrusts a satellite has before its tank is empty.
+inline constexpr int kFuelCapacity = 30;
 
 class TForm1 : public toolkit::TForm {
 public:
@@ -74,6 +81,19 @@ public:
 
 // The program's one window.
 extern TForm1* Form1;
+
+// Satellite k's controls, for k from 1 to 3: its radio button, its fuel gauge and its marker on
+// the orbit view.
+toolkit::TRadioButton* SatRadio(const TForm1& form, int k);
+toolkit::TProgressBar* SatGauge(const TForm1& form, int k);
+toolkit::TShape* SatMarker(const TForm1& form, int k);
+
+// The orbit view without its trails, in two parts, which the set-up paints at different steps
+// and the clearing of the trails paints again (orbit/formcreate.cpp). The field: a navy rectangle
+// outlined in the pen the canvas holds, which leaves the canvas's last column and row alone.
+void PaintField(toolkit::TCanvas* canvas);
+// The Earth's picture, loaded into `picture`, drawn centred on the Earth's centre.
+void DrawEarth(toolkit::TCanvas* canvas, toolkit::TBitmap& picture);
 
 // Hands a web address to the desktop's "open" action, with "http://" in front unless the address
 // holds it already; true when the desktop reports success.

@@ -65,8 +65,9 @@ struct TAccessibleText {
 };
 
 // A font as the layout gives it: a face name, a character height in pixels, a style and a colour.
+// A font that names no face is drawn in Qt's default family.
 struct TFont {
-    std::string Name = "MS Sans Serif";
+    std::string Name;
     int Height = 11;  // character height in pixels
     bool Bold = false;
     bool Italic = false;
