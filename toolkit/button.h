@@ -25,6 +25,12 @@ public:
 
     TAccessibleState AccessibleState() const override;
 
+    bool EnterPressed() override {
+        Press();
+        return true;
+    }
+    bool EnterDefault() const override { return default_; }
+
 protected:
     TButton(TWinControl* parent, std::string name, QWidget* widget);
     TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Button; }

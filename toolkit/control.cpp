@@ -21,8 +21,8 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     if (parent_) {
         font_ = parent_->Font();  // a control without a font of its own uses its parent's
         // The keys that reach the control are the form's to handle first.
-        if (const TForm* form = Form()) {
-            form->keyboard_->Watch(widget_);
+        if (TForm* form = Form()) {
+            form->KeyboardHandling().Watch(widget_);
         }
     }
     Changed();
@@ -150,7 +150,7 @@ TForm* TControl::Form() const {
     while (root && root->parent_) {
         root = root->parent_;
     }
-    return dynamic_cast<TForm*>(root);
+    return root ? root->AsForm() : nullptr;
 }
 
 std::string TControl::AccessibleDescription() const {
@@ -224,6 +224,17 @@ std::vector<TWinControl*> TWinControl::InTabOrder() const {
     std::stable_sort(windowed.begin(), windowed.end(),
                      [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     return windowed;
+}
+
+void TWinControl::PaletteChanged() {
+    ApplyColours();
+    for (TControl* child : order_) {
+        if (TWinControl* container = child->AsWinControl()) {
+            container->PaletteChanged();
+        } else {
+            child->ApplyColours();
+        }
+    }
 }
 
 void TWinControl::Adopt(std::unique_ptr<TControl> child) {

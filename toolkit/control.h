@@ -135,6 +135,8 @@ public:
     // The control as one that can hold others and take the focus, if it is one.
     virtual TWinControl* AsWinControl() { return nullptr; }
     virtual const TWinControl* AsWinControl() const { return nullptr; }
+    // The control as a top-level window, if it is one.
+    virtual TForm* AsForm() { return nullptr; }
 
     // Fired by a mouse click, or for buttons by the keyboard too.
     TNotifyEvent OnClick;
@@ -173,8 +175,7 @@ protected:
     virtual void AccessiblePress();
 
 private:
-    friend class TWinControl;
-    friend class TForm;  // gives every control its colours again when the desktop's palette changes
+    friend class TWinControl;  // gives its children their colours again (PaletteChanged)
     friend class DisplaySync;
     friend class TestAccess;
     friend QWidget* WidgetOf(const TControl& control);
@@ -209,6 +210,19 @@ public:
     TWinControl* AsWinControl() override { return this; }
     const TWinControl* AsWinControl() const override { return this; }
 
+    // What the form's keyboard (toolkit/keyboard.h) asks of the control it acts on. Enter with
+    // the focus on this control: a push button presses itself and says that it took the key;
+    // other controls leave Enter to the default button.
+    virtual bool EnterPressed() { return false; }
+    // Whether Enter presses this control when the focus is on none that takes the key: the
+    // default button.
+    virtual bool EnterDefault() const { return false; }
+    // The cursor keys have moved the focus to this control: a radio button is checked.
+    virtual void ReachedByCursorKeys() {}
+    // A radio button among this control's siblings has been checked: a radio button unchecks
+    // itself.
+    virtual void SiblingRadioChecked() {}
+
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
     bool TabStop() const { return tabStop_; }
@@ -229,6 +243,10 @@ public:
 
 protected:
     TWinControl(TWinControl* parent, std::string name, QWidget* widget);
+
+    // The desktop's palette has changed: this control and every control within it take their
+    // colours again.
+    void PaletteChanged();
 
 private:
     void Adopt(std::unique_ptr<TControl> child);

@@ -12,7 +12,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <optional>
 
 #include "platform/frameextents.h"
@@ -39,7 +38,7 @@ protected:
     bool event(QEvent* e) override {
         const bool handled = QWidget::event(e);
         if (e->type() == QEvent::ApplicationPaletteChange) {
-            form_->DesktopPaletteChanged();
+            form_->PaletteChanged();
         }
         return handled;
     }
@@ -149,18 +148,6 @@ void TForm::ApplyColours() {
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     client_->setPalette(palette);
-}
-
-void TForm::DesktopPaletteChanged() {
-    const std::function<void(TControl*)> apply = [&apply](TControl* control) {
-        control->ApplyColours();
-        if (auto* container = dynamic_cast<TWinControl*>(control)) {
-            for (TControl* child : container->Controls()) {
-                apply(child);
-            }
-        }
-    };
-    apply(this);
 }
 
 void TForm::SetFormFont(const TFont& font) {

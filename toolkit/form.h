@@ -73,11 +73,11 @@ public:
 protected:
     void Sync() override;
     void ApplyColours() override;
+    TForm* AsForm() override { return this; }
     TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::Window; }
     std::string AccessibleCaption() const override { return caption_; }
 
 private:
-    friend class TControl;
     class Window;
     class FitWatch;
     // Sizes the client area so that the outer frame, as `frame` surrounds it, has the layout's
@@ -89,8 +89,6 @@ private:
     // Fits the window to its frame once the frame is known and the window is on the screen,
     // where it was put.
     void Fit();
-    // The desktop's palette has changed: every control takes its colours again.
-    void DesktopPaletteChanged();
     class ExposeWatch;
     void WatchExposure();
 

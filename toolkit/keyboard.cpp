@@ -7,10 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/radiobutton.h"
 
 namespace toolkit {
 namespace {
@@ -117,16 +115,12 @@ void Keyboard::Focus(TWinControl* control, bool forward) {
 }
 
 bool Keyboard::Enter() {
-    TWinControl* focused = Focused();
-    if (auto* button = dynamic_cast<TButton*>(focused)) {
-        button->Press();
+    if (TWinControl* focused = Focused(); focused && focused->EnterPressed()) {
         return true;
     }
     for (TWinControl* c : TabOrderList()) {
-        auto* button = dynamic_cast<TButton*>(c);
-        if (button && button->Default() && button->ShownWithParents()) {
-            button->Press();
-            return true;
+        if (c->EnterDefault() && c->ShownWithParents()) {
+            return c->EnterPressed();
         }
     }
     return false;
@@ -162,9 +156,7 @@ bool Keyboard::Arrow(bool forward) {
         if (siblings[i]->ShownWithParents()) {
             Focus(siblings[i], forward);
             // A radio button that the cursor keys move to is checked, as desktop radio groups do.
-            if (auto* radio = dynamic_cast<TRadioButton*>(siblings[i])) {
-                radio->UserCheck();
-            }
+            siblings[i]->ReachedByCursorKeys();
             return true;
         }
     }

@@ -31,15 +31,21 @@ void TRadioButton::SetCaption(const std::string& caption) {
 void TRadioButton::SetChecked(bool checked) {
     if (checked) {
         for (TControl* sibling : Parent()->Controls()) {
-            auto* radio = dynamic_cast<TRadioButton*>(sibling);
-            if (radio && radio != this && radio->checked_) {
-                radio->checked_ = false;
-                radio->Apply();
+            TWinControl* other = sibling->AsWinControl();
+            if (other && other != this) {
+                other->SiblingRadioChecked();
             }
         }
     }
     checked_ = checked;
     Apply();
+}
+
+void TRadioButton::SiblingRadioChecked() {
+    if (checked_) {
+        checked_ = false;
+        Apply();
+    }
 }
 
 void TRadioButton::UserCheck() {

@@ -26,6 +26,9 @@ public:
 
     TAccessibleState AccessibleState() const override;
 
+    void ReachedByCursorKeys() override { UserCheck(); }
+    void SiblingRadioChecked() override;
+
 protected:
     TAccessibleKind OwnAccessibleKind() const override { return TAccessibleKind::RadioButton; }
     std::string AccessibleCaption() const override { return caption_; }
