@@ -4,9 +4,6 @@
 // A top-level window. Its controls are placed at fixed positions in a client area that scrolls
 // when the window is smaller than its layout; nothing moves or shrinks when it is resized.
 
-#include <QMargins>
-#include <QRect>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +16,7 @@ class QScrollArea;
 
 namespace toolkit {
 
-class FrameWatch;
+class Placement;
 
 class TForm : public TWinControl {
 public:
@@ -44,12 +41,9 @@ public:
 
     // Shows the window with its outer size (Width × Height, frame included) centred on the screen's
     // available area; where the frame leaves the client area too little room for the layout, the
-    // client area keeps the layout's size and the outer size grows by the difference. On X11 the
-    // window manager is first asked what frame it will put around the window, and the window is
-    // shown once it has answered (or has let the time for an answer pass). Where the window
-    // system's frame becomes known only once the window is on the screen, the window is fitted to
-    // it then, once, unless it has been moved or resized by then; after that its place and size
-    // are the user's.
+    // client area keeps the layout's size and the outer size grows by the difference. How the
+    // window is placed for its frame and fitted to it, once, is toolkit/placement.h's; after that
+    // its place and size are the user's.
     void ShowCentred();
 
     // Creates a component that is not a control (a clock, say), owned by the form.
@@ -79,16 +73,6 @@ protected:
 
 private:
     class Window;
-    class FitWatch;
-    // Sizes the client area so that the outer frame, as `frame` surrounds it, has the layout's
-    // size (or the client area the layout's controls need, whichever is larger), and centres that
-    // frame on the screen's available area.
-    void PlaceFrame(const QMargins& frame);
-    // Places the window for the frame known now and shows it, the first time it is shown.
-    void ShowPlaced();
-    // Fits the window to its frame once the frame is known and the window is on the screen,
-    // where it was put.
-    void Fit();
     class ExposeWatch;
     void WatchExposure();
 
@@ -100,13 +84,7 @@ private:
     QWidget* client_;
     std::string caption_;
     TColor color_ = clBtnFace;
-    std::unique_ptr<FrameWatch> frameWatch_;
-    QTimer answerTime_;   // how long the window manager may take to say what frame it will put
-    QMargins placedFor_;  // the frame that the window's place and size were worked out for
-    QRect placedAt_;      // the client area's place and size as the form set them
-    enum class Showing { NotYet, AwaitingFrame, Shown } showing_ = Showing::NotYet;
-    bool exposed_ = false;
-    bool fitPending_ = false;
+    std::unique_ptr<Placement> placement_;
 };
 
 }  // namespace toolkit
