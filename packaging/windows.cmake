@@ -10,7 +10,7 @@
 install(TARGETS vostrelle RUNTIME DESTINATION .)
 
 # Qt's DLLs: the libraries the program links, and the plugins it loads: the Windows platform, the
-# native styles, and the ICO reader that reads the window icon if the program cannot itself.
+# native styles, and the ICO reader that reads the window icon.
 set(vostrelle_qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
 set(vostrelle_qt_plugins
     platforms Qt6::QWindowsIntegrationPlugin

@@ -1,48 +1,37 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built-in pictures and the icon, read directly, are exactly what Qt's own image readers make
-// of them; what the direct reader does not handle gives no picture, so that Qt's readers are used.
+// The built-in pictures and the icon, as the program reads them, pixel for pixel: each picture's
+// pixels and the icon's are pinned by a digest, so that any change in how they are read (a
+// reader, a conversion, a palette) shows.
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
-#include <QImageReader>
+#include <QPixmap>
 #include <QtTest>
 
+#include "toolkit/application.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/dib.h"
 
 using namespace toolkit;
 
 namespace {
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A minimal bitmap file: `width` × 2 pixels at `depth` bits with the given compression.
-QByteArray Bitmap(int width, int depth, int compression, int truncateBy = 0) {
-    QByteArray header(54, '\0');
-    auto put32 = [&header](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i) {
-            header[at + i] = static_cast<char>(v >> (8 * i));
+QByteArray Digest(const QImage& image, bool withAlpha) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb pixel = image.pixel(x, y);
+            // The colour under a transparent pixel is nobody's.
+            pixel = !withAlpha ? pixel & 0xFFFFFF : qAlpha(pixel) == 0 ? 0 : pixel;
+            const char bytes[4] = {static_cast<char>(pixel >> 24), static_cast<char>(pixel >> 16),
+                                   static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
+            hash.addData(QByteArrayView(bytes, 4));
         }
-    };
-    header[0] = 'B';
-    header[1] = 'M';
-    const int stride = ((width * depth + 31) / 32) * 4;
-    const int table = depth <= 8 ? 4 << depth : 0;
-    put32(10, 54 + table);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, 2);
-    header[26] = 1;
-    header[28] = static_cast<char>(depth);
-    put32(30, compression);
-    QByteArray file = header + QByteArray(table, '\x40') + QByteArray(2 * stride, '\x11');
-    put32(2, file.size());
-    file.replace(0, 54, header);
-    return file.left(file.size() - truncateBy);
+    }
+    return hash.result().toHex().left(16);
 }
 
 }  // namespace
@@ -51,68 +40,68 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void bitmapsReadDirectlyMatchQtsReader_data() {
-        QTest::addColumn<QString>("name");
+#ifdef Q_OS_LINUX
+    // The pictures are read by QtGui's own reader, with no image plugin loaded for them (the
+    // icon's reader is the one plugin the program loads, in the test after this one).
+    void picturesLoadNoImagePlugin() {
         for (const char* name : {"up", "down", "left", "right", "terre", "zorlin"}) {
-            QTest::newRow(name) << QString(name);
+            TBitmap picture;
+            picture.LoadFromResourceName(name);
         }
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+    }
+#endif
+
+    void picturesAreReadPixelForPixel_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("up") << "UP" << 30 << 20 << QByteArray("a769f4bc888d9369");
+        QTest::newRow("down") << "down" << 30 << 20 << QByteArray("d9790889d6dd9dc8");
+        QTest::newRow("left") << "Left" << 20 << 30 << QByteArray("f69a51da6c881103");
+        QTest::newRow("right") << "right" << 20 << 30 << QByteArray("ded2d42e28913843");
+        QTest::newRow("terre") << "terre" << 40 << 40 << QByteArray("e61522d67e713e53");
+        QTest::newRow("zorlin") << "Zorlin" << 46 << 45 << QByteArray("d921cfb461c7fb94");
     }
 
-    void bitmapsReadDirectlyMatchQtsReader() {
+    void picturesAreReadPixelForPixel() {
         QFETCH(QString, name);
-        const QString path = ":/pictures/" + name + ".bmp";
-        const QImage direct = DecodeBitmapFile(Read(path));
-        QVERIFY(!direct.isNull());
-        QImage byQt;
-        QVERIFY(byQt.load(path, "BMP"));
-        QCOMPARE(direct.convertToFormat(QImage::Format_RGB32),
-                 byQt.convertToFormat(QImage::Format_RGB32));
-        // And the picture the program loads by name is that one.
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QByteArray, digest);
         TBitmap picture;
-        picture.LoadFromResourceName(name.toUpper().toStdString());
-        QCOMPARE(picture.Image(), direct.convertToFormat(QImage::Format_RGB32));
-    }
-
-    void iconReadDirectlyMatchesQtsReader() {
-        const QByteArray file = Read(":/icons/vostrelle.ico");
-        const std::vector<QImage> direct = DecodeIconFile(file);
-        QCOMPARE(direct.size(), std::size_t(1));
-        QImageReader reader(":/icons/vostrelle.ico", "ICO");
-        const QImage byQt = reader.read().convertToFormat(QImage::Format_ARGB32);
-        if (byQt.isNull()) {
-            QSKIP("Qt's icon reader is not installed");
-        }
-        const QImage& mine = direct.front();
-        QCOMPARE(mine.size(), byQt.size());
-        for (int y = 0; y < mine.height(); ++y) {
-            for (int x = 0; x < mine.width(); ++x) {
-                const QRgb a = mine.pixel(x, y), b = byQt.pixel(x, y);
-                QCOMPARE(qAlpha(a), qAlpha(b));
-                if (qAlpha(a) != 0) {
-                    QCOMPARE(a, b);
-                }
+        picture.LoadFromResourceName(name.toStdString());
+        QCOMPARE(picture.Width(), width);
+        QCOMPARE(picture.Height(), height);
+        QImage pixels(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.setPixel(x, y, picture.Pixel(x, y));
             }
         }
+        QCOMPARE(Digest(pixels, false), digest);
     }
 
-    void whatTheDirectReaderDoesNotHandleGivesNoPicture_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("read");
-        QTest::newRow("4 bits") << Bitmap(5, 4, 0) << true;
-        QTest::newRow("24 bits") << Bitmap(5, 24, 0) << true;
-        QTest::newRow("8 bits, run-length coded") << Bitmap(5, 8, 1) << false;
-        QTest::newRow("16 bits") << Bitmap(5, 16, 0) << false;
-        QTest::newRow("pixels cut short") << Bitmap(5, 24, 0, 1) << false;
-        QTest::newRow("header cut short") << Bitmap(5, 24, 0).left(40) << false;
-        QTest::newRow("no bitmap") << QByteArray("GIF89a") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-    }
-
-    void whatTheDirectReaderDoesNotHandleGivesNoPicture() {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, read);
-        QCOMPARE(!DecodeBitmapFile(file).isNull(), read);
-        QVERIFY(DecodeIconFile(file).empty());
+    // The window icon is the built-in icon's one picture, 32 × 32, transparent where its mask
+    // says.
+    void theWindowIconIsTheBuiltInIcon() {
+        int argc = 1;
+        char name[] = "vostrelle";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        application.SetIdentity({"vostrelle", "1", "", ":/icons/vostrelle.ico", ""});
+        application.Initialize();
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32)}));
+        const QImage image =
+            icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
+        QCOMPARE(Digest(image, true), QByteArray("3b036fa2efde3108"));
     }
 };
 

@@ -3,8 +3,8 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,7 +18,6 @@
 #include "platform/startcheck.h"
 #include "platform/windowgone.h"
 #include "toolkit/accessible.h"
-#include "toolkit/dib.h"
 #include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
@@ -67,17 +66,21 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// An icon file, read directly when its pictures are plain bitmaps, so that no image or icon
-// plugin needs to be searched for and loaded; Qt's readers are the fallback.
+// Every picture of an icon file, read by Qt's ICO reader, the one image plugin loaded: named as
+// the reader, without the search of every image plugin for another, and read here rather than by
+// QIcon's own constructor, which would first look among Qt's icon engines for the file's suffix.
 QIcon LoadIcon(const QString& path) {
     QIcon icon;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QImage& picture : DecodeIconFile(file.readAll())) {
-            icon.addPixmap(QPixmap::fromImage(picture));
+    QImageReader reader(path, "ico");
+    reader.setAutoDetectImageFormat(false);
+    do {
+        const QImage picture = reader.read();
+        if (picture.isNull()) {
+            break;
         }
-    }
-    return icon.isNull() ? QIcon(path) : icon;
+        icon.addPixmap(QPixmap::fromImage(picture));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include "toolkit/bitmap.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <map>
 
-#include "toolkit/dib.h"
 #include "toolkit/exception.h"
 
 namespace toolkit {
@@ -37,13 +36,12 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
     if (it == pictures.end()) {
         throw EResNotFound(name);
     }
-    // The pictures are plain bitmaps, read here directly; Qt's readers are the fallback.
-    QFile file(it->second);
-    QImage loaded;
-    if (file.open(QIODevice::ReadOnly)) {
-        loaded = DecodeBitmapFile(file.readAll());
-    }
-    if (loaded.isNull() && !loaded.load(it->second)) {
+    // The pictures are bitmap files, which QtGui reads itself. Named as such, and with the
+    // search of every image plugin for another reader of it left out, no plugin is loaded.
+    QImageReader reader(it->second, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage loaded = reader.read();
+    if (loaded.isNull()) {
         throw EResNotFound(name);
     }
     *image_ = loaded.convertToFormat(QImage::Format_RGB32);

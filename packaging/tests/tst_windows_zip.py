@@ -38,7 +38,8 @@ def main():
             if tops != {top}:
                 fail(f"the zip's top folders are {sorted(tops)}, not {top}")
             inside = {n.split("/", 1)[1]: n for n in names}
-            for needed in ("vostrelle.exe", "Qt6Core.dll", "platforms/qwindows.dll"):
+            for needed in ("vostrelle.exe", "Qt6Core.dll", "platforms/qwindows.dll",
+                           "imageformats/qico.dll"):
                 if needed not in inside:
                     fail(f"the zip holds no {needed}")
             texts = {n for n in inside if n.startswith("licenses/")}
