@@ -175,9 +175,11 @@ protected:
     virtual void AccessiblePress();
 
 private:
+    // Each reaches what the program must not: the widget, the push to it, the click.
     friend class TWinControl;  // gives its children their colours again (PaletteChanged)
-    friend class DisplaySync;
-    friend class TestAccess;
+    friend class DisplaySync;  // runs Sync at the screen's refresh
+    friend class TestAccess;   // the tests' hooks
+    // The rest of the toolkit's way to the widget.
     friend QWidget* WidgetOf(const TControl& control);
     friend class Accessibility;  // a screen reader's Press runs AccessiblePress
 
