@@ -5,6 +5,10 @@
 # the times the zip and the installer record are the same in every build of the same sources
 # (cmake --install gives each file its build's time).
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    if(NOT IS_DIRECTORY "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+        message(FATAL_ERROR "cpack names no staging folder (CPACK_TEMPORARY_INSTALL_DIRECTORY is "
+                            "'${CPACK_TEMPORARY_INSTALL_DIRECTORY}')")
+    endif()
     file(GLOB_RECURSE vostrelle_staged LIST_DIRECTORIES true
          "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
     if(vostrelle_staged)

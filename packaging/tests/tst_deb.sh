@@ -110,7 +110,7 @@ newest=$(gzip -dc "$root/usr/share/doc/vostrelle/changelog.gz" 2>/dev/null | hea
     fail "the changelog's newest entry ($newest) is not version $version"
 
 # lintian, Debian's own checks of a package: no error and no warning. Its informational tags
-# (README.md, "Debian package") are printed, not judged.
+# (README.md, "Installing", says why those that remain do) are printed, not judged.
 status=0
 report=$(lintian --display-info --tag-display-limit 0 --fail-on none "$deb" 2>&1) || status=$?
 report=$(grep -v '^running with root privileges' <<<"$report" || true)
