@@ -26,7 +26,7 @@ copy_sources() {
     mkdir -p "$1"
     if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
+            while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
             tar --null -T - -cf -) | tar -xf - -C "$1"
     else
         tar -C "$source" --exclude=./build --exclude=./out -cf - . | tar -xf - -C "$1"
