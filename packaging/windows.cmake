@@ -138,9 +138,13 @@ set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt")
 # 32-bit views of the registry and Program Files. The installer's own size measure fills the
 # installed programs' size column. CPack's uninstaller leaves the publisher's registry key in
 # place, empty, once it has removed the program's key beneath it: it goes too once the uninstall
-# has succeeded.
+# has succeeded. The installer records the time of each file it holds, to give it to the installed
+# file: the program's files have SOURCE_DATE_EPOCH's (windows-cpack-times.cmake), and so, as
+# makensis starts on it, has the file of the installer's options page that cpack writes just
+# before (NSIS records its time whatever SetDateSave says).
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  !system 'touch --date=@$%SOURCE_DATE_EPOCH% NSIS.InstallOptions.ini'
   !include FileFunc.nsh
   Function un.onUninstSuccess
     DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
@@ -171,5 +175,10 @@ if(VOSTRELLE_TESTS AND CMAKE_CROSSCOMPILING)
     add_test(NAME windows_zip
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_zip.py
                      ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${VOSTRELLE_LICENSE_FILES})
-    set_tests_properties(windows_exe_resources windows_zip PROPERTIES LABELS packaging)
+    # Packed twice, the zip and the installer are the same bytes.
+    add_test(NAME windows_packages_reproducible
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_reproducible.sh
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(windows_exe_resources windows_zip windows_packages_reproducible
+                         PROPERTIES LABELS packaging)
 endif()
