@@ -141,7 +141,8 @@ set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt")
 # has succeeded. The installer records the time of each file it holds, to give it to the installed
 # file: the program's files have SOURCE_DATE_EPOCH's (windows-cpack-times.cmake), and so, as
 # makensis starts on it, has the file of the installer's options page that cpack writes just
-# before (NSIS records its time whatever SetDateSave says).
+# before (NSIS records its time whatever SetDateSave says; without a touch command, as on Windows
+# itself, makensis only warns).
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
   !system 'touch --date=@$%SOURCE_DATE_EPOCH% NSIS.InstallOptions.ini'

@@ -101,7 +101,8 @@ done
 
 # The changelog and the manual page are those of the source, compressed; the changelog's newest
 # entry is this version.
-for doc in usr/share/doc/vostrelle/changelog.gz:changelog usr/share/man/man1/vostrelle.1.gz:vostrelle.1; do
+for doc in usr/share/doc/vostrelle/changelog.gz:changelog \
+    usr/share/man/man1/vostrelle.1.gz:vostrelle.1; do
     gzip -dc "$root/${doc%%:*}" 2>/dev/null | cmp -s - "$packaging/${doc#*:}" ||
         fail "${doc%%:*} is not $packaging/${doc#*:} compressed"
 done
