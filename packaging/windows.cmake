@@ -62,19 +62,20 @@ install(CODE [[
     endif()
 ]])
 
-# The texts of the licences of everything the folder holds, in licenses\ beside the program, each
-# as a Debian package installs it: the fonts' (Liberation, from fonts-liberation2: its OFL and its
-# copyright file) and, cross-built from Debian, Qt's (the LGPL version 3 and the GPL version 3 it
-# builds on, and the copyright file of the qt6-base source the DLLs are built from) and the
-# compiler's runtime (libstdc++ and libgcc: the GPL version 3 with the GCC Runtime Library
-# Exception; winpthreads and mingw-w64's start-up code in the program: mingw-w64's terms).
+# The texts of the licences of everything the folder holds, in licenses\ beside the program: the
+# program's own (the GPL version 3, the LICENSE of its source), and each of the others as a Debian
+# package installs it: the fonts' (Liberation, from fonts-liberation2: its OFL and its copyright
+# file) and, cross-built from Debian, Qt's (the LGPL version 3 and the GPL version 3 it builds on,
+# and the copyright file of the qt6-base source the DLLs are built from) and the compiler's
+# runtime (libstdc++ and libgcc: the GPL version 3 with the GCC Runtime Library Exception;
+# winpthreads and mingw-w64's start-up code in the program: mingw-w64's terms).
 set(vostrelle_licenses
+    "${PROJECT_SOURCE_DIR}/LICENSE" GPL-3.txt
     "${PROJECT_SOURCE_DIR}/resources/fonts/OFL.txt" fonts-OFL.txt
     "${PROJECT_SOURCE_DIR}/resources/fonts/copyright" fonts-copyright.txt)
 if(MINGW)
     list(APPEND vostrelle_licenses
         /usr/share/common-licenses/LGPL-3 LGPL-3.txt
-        /usr/share/common-licenses/GPL-3 GPL-3.txt
         /usr/share/doc/libqt6core6/copyright Qt-copyright.txt
         /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright GCC-runtime-copyright.txt
         /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-copyright.txt)
@@ -110,6 +111,8 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_SOURCE_DIR}/windows-cpack.cmake")
+# The zip and the installer record each file's time: that of SOURCE_DATE_EPOCH, where it is set.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/windows-cpack-times.cmake")
 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${VOSTRELLE_PRODUCT_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${VOSTRELLE_PRODUCT_NAME}")
@@ -124,14 +127,25 @@ set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/vostrelle.ico")
 set(CPACK_NSIS_URL_INFO_ABOUT "${VOSTRELLE_HOMEPAGE}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# The installer shows the program's licence, the GPL, on a page of its own before it installs (a
+# silent install skips it), with Windows' line ends.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" vostrelle_license_text)
+string(REPLACE "\n" "\r\n" vostrelle_license_text "${vostrelle_license_text}")
+file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" CONTENT "${vostrelle_license_text}"
+     @ONLY)
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt")
 # NSIS builds a 32-bit installer unless told otherwise, which under 64-bit Windows writes to the
 # 32-bit views of the registry and Program Files. The installer's own size measure fills the
 # installed programs' size column. CPack's uninstaller leaves the publisher's registry key in
 # place, empty, once it has removed the program's key beneath it: it goes too once the uninstall
-# has succeeded.
+# has succeeded. The installer records the time of each file it holds, to give it to the installed
+# file: the program's files have SOURCE_DATE_EPOCH's (windows-cpack-times.cmake), and so, as
+# makensis starts on it, has the file of the installer's options page that cpack writes just
+# before (NSIS records its time whatever SetDateSave says; without a touch command, as on Windows
+# itself, makensis only warns).
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  !system 'touch --date=@$%SOURCE_DATE_EPOCH% NSIS.InstallOptions.ini'
   !include FileFunc.nsh
   Function un.onUninstSuccess
     DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
@@ -162,5 +176,10 @@ if(VOSTRELLE_TESTS AND CMAKE_CROSSCOMPILING)
     add_test(NAME windows_zip
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_zip.py
                      ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${VOSTRELLE_LICENSE_FILES})
-    set_tests_properties(windows_exe_resources windows_zip PROPERTIES LABELS packaging)
+    # Packed twice, the zip and the installer are the same bytes.
+    add_test(NAME windows_packages_reproducible
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_reproducible.sh
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(windows_exe_resources windows_zip windows_packages_reproducible
+                         PROPERTIES LABELS packaging)
 endif()

@@ -25,13 +25,14 @@ for flag in "$@"; do
             # read the screen back; the pictures' checker and generator are small Python scripts.
             # The simulation's tests are also cross-built for aarch64 and run under qemu there.
             # Packaging tests build the Debian package (dpkg-dev and file work out its
-            # dependencies) and validate the desktop entry and the AppStream metadata.
+            # dependencies) and check it with lintian, validate the desktop entry and the
+            # AppStream metadata, and check every file's copyright and licence with reuse.
             # The screen reader's tests read the program through AT-SPI on a private D-Bus
             # session, and play it with Orca, whose speech speech-dispatcher's generic module
             # writes to a file (libao's null driver, from the audio plugins, stands for the
             # sound card).
             packages+=(xvfb xauth xdotool x11-utils python3 clang-format
-                       desktop-file-utils appstream dpkg-dev file
+                       desktop-file-utils appstream dpkg-dev file lintian reuse
                        g++-aarch64-linux-gnu qemu-user
                        dbus at-spi2-core python3-pyatspi
                        orca speech-dispatcher speech-dispatcher-audio-plugins)

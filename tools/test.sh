@@ -13,6 +13,7 @@
 # time each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/source-date-epoch.sh  # SOURCE_DATE_EPOCH, unless it is set: the last commit's time
 jobs=$(nproc)
 mkdir -p build
 times=build/test-times.txt

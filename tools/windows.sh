@@ -19,6 +19,7 @@
 #                                 go on as without the flag
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/source-date-epoch.sh  # SOURCE_DATE_EPOCH, unless it is set: the last commit's time
 root=$PWD
 win=$root/build/windows
 jobs=${VOSTRELLE_JOBS:-$(nproc)}

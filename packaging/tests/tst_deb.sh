@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Vostrelle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build and checks it without installing it: its files, their
-# modes and owner, its control fields (the library dependencies among them), and that the program
-# it holds finds every library it needs and that apt could install it on this machine.
+# modes and owner, its control fields (the library dependencies among them), that the program
+# it holds finds every library it needs, that lintian finds nothing wrong with it, and that apt
+# could install it on this machine.
 #
 #   tst_deb.sh CPACK BUILD_DIR PACKAGING_DIR APP_ID VERSION
 set -euo pipefail
@@ -38,7 +39,8 @@ for dir in "$packaging"/icons/hicolor/*/; do
 done
 expected=$(printf '%s\n' usr/bin/vostrelle "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/vostrelle/fonts-OFL.txt \
-    "${icons[@]}" | sort)
+    usr/share/doc/vostrelle/copyright usr/share/doc/vostrelle/changelog.gz \
+    usr/share/man/man1/vostrelle.1.gz "${icons[@]}" | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort)
 if [[ "$files" != "$expected" ]]; then
@@ -96,6 +98,26 @@ cmp -s "$packaging/$app_id.metainfo.xml" "$root/usr/share/metainfo/$app_id.metai
 for icon in "${icons[@]}"; do
     cmp -s "$packaging/icons/${icon#usr/share/icons/}" "$root/$icon" || fail "$icon differs"
 done
+
+# The changelog and the manual page are those of the source, compressed; the changelog's newest
+# entry is this version.
+for doc in usr/share/doc/vostrelle/changelog.gz:changelog \
+    usr/share/man/man1/vostrelle.1.gz:vostrelle.1; do
+    gzip -dc "$root/${doc%%:*}" 2>/dev/null | cmp -s - "$packaging/${doc#*:}" ||
+        fail "${doc%%:*} is not $packaging/${doc#*:} compressed"
+done
+newest=$(gzip -dc "$root/usr/share/doc/vostrelle/changelog.gz" 2>/dev/null | head -n 1)
+[[ $newest == "vostrelle ($version) "* ]] ||
+    fail "the changelog's newest entry ($newest) is not version $version"
+
+# lintian, Debian's own checks of a package: no error and no warning. Its informational tags
+# (README.md, "Installing", says why those that remain do) are printed, not judged.
+status=0
+report=$(lintian --display-info --tag-display-limit 0 --fail-on none "$deb" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[[ -z $report ]] || echo "$report"
+((status == 0)) || fail "lintian ended with status $status"
+! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
 
 # apt, asked to simulate the installation, finds every dependency satisfiable here.
 if ! report=$(apt-get install --simulate --no-install-recommends -o Debug::NoLocking=1 "$deb" 2>&1)

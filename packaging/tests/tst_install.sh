@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that it is a desktop application: exactly the
 # expected files, in place, under one application id, with a desktop entry and AppStream metadata
-# that the freedesktop.org and AppStream validators accept.
+# (naming the program's licence) that the freedesktop.org and AppStream validators accept.
 #
-#   tst_install.sh CMAKE BUILD_DIR PACKAGING_DIR APP_ID VERSION
+#   tst_install.sh CMAKE BUILD_DIR PACKAGING_DIR APP_ID VERSION LICENSE
 set -euo pipefail
 
-cmake=$1 build=$2 packaging=$3 app_id=$4 version=$5
+cmake=$1 build=$2 packaging=$3 app_id=$4 version=$5 license=$6
 
 failures=0
 fail() {
@@ -36,6 +36,7 @@ done
 
 # Exactly these files, nothing more.
 expected=$(printf '%s\n' bin/vostrelle "$desktop" "$metainfo" share/doc/vostrelle/fonts-OFL.txt \
+    share/doc/vostrelle/copyright share/doc/vostrelle/changelog.gz share/man/man1/vostrelle.1.gz \
     "${icons[@]}" | sort)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$installed" != "$expected" ]]; then
@@ -81,6 +82,8 @@ if [[ -f "$prefix/$metainfo" ]]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
         fail "metainfo: the launchable is not $app_id.desktop"
     grep -q '<content_rating type="oars-' "$prefix/$metainfo" || fail "metainfo: no content rating"
+    grep -q "<project_license>$license</project_license>" "$prefix/$metainfo" ||
+        fail "metainfo: the project's licence is not $license"
     newest=$(grep -o '<release [^>]*>' "$prefix/$metainfo" | head -n 1)
     [[ "$newest" == *"version=\"$version\""* ]] ||
         fail "metainfo: the newest release ($newest) is not version $version"
