@@ -25,25 +25,28 @@ struct Reach {
 };
 template struct Reach<&QSpiAccessibleBridge::dbusConnection>;
 
-QSpiAccessibleBridge* Bridge() {
-    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-    return integration ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility())
-                       : nullptr;
-}
-
 }  // namespace
 
-bool AskQtBridgeForStatus() {
-    QSpiAccessibleBridge* bridge = Bridge();
-    DBusConnection* connection = bridge ? bridge->*ConnectionMember(BridgeConnection{}) : nullptr;
-    // The step as the bridge's own watch runs it when the bus's service is registered.
+bool BringQtBridgeOn() {
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    auto* bridge =
+        integration ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility()) : nullptr;
+    if (!bridge) {
+        return false;
+    }
+    if (bridge->isActive()) {
+        return true;
+    }
+    if (bridge->dBusConnection().isConnected()) {
+        // Connected to a bus announced on the X display: what the bridge missed is its watch's
+        // word that accessibility is enabled, which its own slot takes.
+        return QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::QueuedConnection,
+                                         Q_ARG(bool, true));
+    }
+    // The step as the bridge's own watch takes it when the bus's service is registered.
+    DBusConnection* connection = bridge->*ConnectionMember(BridgeConnection{});
     return connection &&
            QMetaObject::invokeMethod(connection, "serviceRegistered", Qt::QueuedConnection);
-}
-
-bool QtBridgeConnectedButOff() {
-    QSpiAccessibleBridge* bridge = Bridge();
-    return bridge && !bridge->isActive() && bridge->dBusConnection().isConnected();
 }
 
 }  // namespace toolkit

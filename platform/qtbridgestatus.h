@@ -1,22 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one step that Qt 6.4's AT-SPI bridge has to be told to take, and the only place where the
-// program reaches into Qt's private parts (Qt 6.4 on Linux alone; later Qt follows the
-// accessibility status itself). The bridge asks the desktop's accessibility status when the
-// accessibility bus appears on the session bus and never again; asked again, it takes the same
-// step: it joins the bus if the status says "enabled", and otherwise takes note that it is not.
+// What Qt 6.4's AT-SPI bridge has to be told when the desktop's accessibility status turns on,
+// and the only place where the program reaches into Qt's private parts (Qt 6.4 on Linux alone;
+// later Qt follows the status itself). The bridge asks the status when the accessibility bus
+// appears on the session bus and never again. Where the bus is announced on the X display (the
+// root window's AT_SPI_BUS, which X11 desktops set), Qt connects to it at start and takes itself
+// for enabled, but says so to its bridge before the bridge listens: the bridge stays off, and
+// asking the status again changes nothing for it.
 
 namespace toolkit {
 
-// Has Qt's bridge ask the accessibility status again, once the current event is done. False where
-// there is no such bridge (another window system, no accessibility) or its step is not found.
-bool AskQtBridgeForStatus();
-
-// Whether Qt's bridge is connected to the accessibility bus without having joined it. Qt 6.4 is
-// left so when it finds the bus announced on the X display at start while the status says "not
-// enabled": the bridge then counts itself as enabled but never comes on, and a later "enabled"
-// changes nothing for it until it has been asked once more.
-bool QtBridgeConnectedButOff();
+// Brings Qt's bridge on, once the current event is done: has it join the accessibility bus it is
+// connected to already, or otherwise ask the status again and join the bus if the status says
+// "enabled", as it does when the bus appears. Nothing if it is on. False where there is no such
+// bridge (another window system, no accessibility) or what it is told is not found.
+bool BringQtBridgeOn();
 
 }  // namespace toolkit

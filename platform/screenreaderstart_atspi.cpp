@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusArgument>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -11,29 +14,44 @@
 namespace toolkit {
 namespace {
 
+const char kService[] = "org.a11y.Bus";
+const char kPath[] = "/org/a11y/bus";
+const char kProperties[] = "org.freedesktop.DBus.Properties";
+const char kStatus[] = "org.a11y.Status";
+const int kTimeout = 2000;  // ms for the bus's answer at start; it answers at once when it runs
+
+bool SaysEnabled(const QVariantMap& status) {
+    return status.value("IsEnabled").toBool() || status.value("ScreenReaderEnabled").toBool();
+}
+
 class StatusWatch : public QObject {
     Q_OBJECT
 
 public:
     StatusWatch() {
-        QDBusConnection::sessionBus().connect(
-            QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged",
-            this, SLOT(Changed(QString, QVariantMap, QStringList)));
-        // Where Qt found the accessibility bus on the X display (as X11 desktops announce it),
-        // its bridge is connected but takes itself for enabled already: asked once now, it
-        // takes note of the status as it stands, so that a later "enabled" brings it on.
-        if (QtBridgeConnectedButOff()) {
-            AskQtBridgeForStatus();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.connect(QString(), kPath, kProperties, "PropertiesChanged", this,
+                    SLOT(Changed(QString, QVariantMap, QStringList)));
+        // The status may have turned on after Qt asked it and before the watch listened (a
+        // screen reader started with the program, as at the start of a session). Asked only of
+        // a bus that runs: a call to its name would start one.
+        if (QAccessible::isActive() || !bus.isConnected() ||
+            !bus.interface()->isServiceRegistered(kService)) {
+            return;
+        }
+        QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kProperties, "GetAll");
+        get << QString(kStatus);
+        const QDBusMessage reply = bus.call(get, QDBus::Block, kTimeout);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+            SaysEnabled(qdbus_cast<QVariantMap>(reply.arguments().constFirst()))) {
+            BringQtBridgeOn();
         }
     }
 
 private slots:
     void Changed(const QString& interface, const QVariantMap& changed, const QStringList&) {
-        if (interface != "org.a11y.Status" || QAccessible::isActive()) {
-            return;
-        }
-        if (changed.value("IsEnabled").toBool() || changed.value("ScreenReaderEnabled").toBool()) {
-            AskQtBridgeForStatus();
+        if (interface == kStatus && !QAccessible::isActive() && SaysEnabled(changed)) {
+            BringQtBridgeOn();
         }
     }
 };

@@ -23,7 +23,7 @@ import tempfile
 import time
 
 from a11ybus import private_dirs, start_bus, stop
-from checks import check, failures
+from checks import check, outcome
 from xscreen import Screen
 
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
@@ -168,11 +168,7 @@ def run(program, root):
 def main(program):
     with tempfile.TemporaryDirectory(prefix="vostrelle-reader-gone-") as root:
         run(program, root)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("all checks passed")
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":
