@@ -6,7 +6,7 @@
 // does not follow that status afterwards; the watch follows it for Qt, so that the program can be
 // read from the moment a screen reader turns the status on, on a desktop that announces the
 // accessibility bus on the X display too. With no screen reader, it costs one subscription to the
-// session bus's signal (and on such a desktop one look at the status at start) and nothing after.
+// session bus's signal and one look at the status at start, and nothing after.
 
 #include <QObject>
 #include <memory>
