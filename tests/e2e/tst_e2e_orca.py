@@ -23,8 +23,7 @@ spoken. No description is read with ";" or ":" in it. Last, the program is start
 the running Orca, and a launch is spoken there too.
 
 With the bus announced, Orca is stopped once it has read the program; the program is used without
-it (its keys take effect, and it prints nothing for them); then Orca is started again, and Tab is
-spoken.
+it (it prints nothing for its keys); then Orca is started again, and Tab is spoken.
 
 Usage: tst_e2e_orca.py PROGRAM
 """
