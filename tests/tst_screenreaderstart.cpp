@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFileInfo>
@@ -81,9 +82,34 @@ class TestScreenReaderStart : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bridgeComesOnWithTheStatus_data();
     void bridgeComesOnWithTheStatus();
+
+private:
+    QTemporaryDir services_;
 };
+
+// The bus keeps its status in the desktop's settings, which dconf's service writes: the private
+// session starts that service in a folder of the test's own, not in the user's home, where a
+// screen reader's "enabled" would stay for the user's own desktop.
+void TestScreenReaderStart::initTestCase() {
+    QVERIFY(services_.isValid());
+    QVERIFY(QDir(services_.path()).mkdir("run"));
+    QVERIFY(QFile::setPermissions(services_.filePath("run"), QFileDevice::ReadOwner |
+                                                                 QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner));
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    const QMap<QString, QString> folders{{"HOME", services_.path()},
+                                         {"XDG_CONFIG_HOME", services_.filePath("config")},
+                                         {"XDG_RUNTIME_DIR", services_.filePath("run")}};
+    QDBusMessage update =
+        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "UpdateActivationEnvironment");
+    update << QVariant::fromValue(folders);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(update);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
 
 void TestScreenReaderStart::bridgeComesOnWithTheStatus_data() {
     QTest::addColumn<QString>("platform");

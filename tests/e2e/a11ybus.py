@@ -31,9 +31,18 @@ def stop(process, timeout=20.0):
 
 
 def start_bus(env, log, announced, timeout=20.0):
-    """The bus with no screen reader: its status says "not enabled" until one starts. Announced
+    """In the environment `env` of private_dirs, the bus with no screen reader: its status says "not enabled" until one starts. Announced
     in the root window's AT_SPI_BUS property, as X11 desktop sessions start it, or not, as for a
     bus started for another display or none (Wayland). None if it does not come up as asked."""
+    # The bus keeps its status in the desktop's settings, which dconf's service writes: the
+    # private session starts that service in the private folders too, not in the user's own,
+    # where a screen reader's "enabled" would stay for the user's own desktop.
+    folders = ",".join("%s,%s" % (name, env[name]) for name in (
+        "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"))
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
+                    "dict:string:string:" + folders], env=env, stdout=subprocess.DEVNULL,
+                   check=True)
     bus_env = dict(env)
     if not announced:
         bus_env.pop("DISPLAY", None)
