@@ -177,18 +177,19 @@ void TestScreenReaderStart::bridgeComesOnWithTheStatus() {
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     const bool ended = child.waitForFinished(30000);
-    const QString said = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString said = out + QString::fromLocal8Bit(child.readAllStandardError());
     bus.terminate();
     bus.waitForFinished(5000);
     QTRY_VERIFY_WITH_TIMEOUT(!BusUp(), 5000);
     weston.terminate();
     weston.waitForFinished(5000);
-    QVERIFY2(ended, qPrintable(said + child.readAllStandardError()));
-    QVERIFY2(said.contains("on " + platform), qPrintable(said));
+    QVERIFY2(ended, qPrintable(said));
+    QVERIFY2(out.contains("on " + platform), qPrintable(said));
 
     for (const char* line :
          {"bridge off before: 1", "status on: 1", "bridge on: 1", "bridge found: 1"}) {
-        QVERIFY2(said.contains(line), qPrintable(said));
+        QVERIFY2(out.contains(line), qPrintable(said));
     }
     QCOMPARE(child.exitCode(), 0);
 }
