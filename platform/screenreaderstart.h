@@ -4,8 +4,9 @@
 // Lets a screen reader that starts after the program read it. Qt 6.4 shows the program to screen
 // readers only if the desktop's accessibility status says "enabled" when the program starts, and
 // does not follow that status afterwards; the watch follows it for Qt, so that the program can be
-// read from the moment a screen reader turns the status on. With no screen reader, it costs one
-// subscription to the session bus's signal and nothing after.
+// read from the moment a screen reader turns the status on, on a desktop that announces the
+// accessibility bus on the X display too. With no screen reader, it costs one subscription to the
+// session bus's signal and one look at the status at start, and nothing after.
 
 #include <QObject>
 #include <memory>

@@ -1,60 +1,57 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtGui/private/dbusconnection_p.h>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/private/qspiaccessiblebridge_p.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QGuiApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/qtbridgestatus.h"
 #include "platform/screenreaderstart.h"
 
 namespace toolkit {
 namespace {
 
-// Qt's bridge to AT-SPI keeps its watch on the accessibility bus to itself. That watch asks the
-// status again and connects to the bus once enabled, each time the bus's service is registered:
-// it is what is run again here when the status changes. Reached through an explicit
-// instantiation, which may name a private member.
-struct BridgeConnection {
-    using Member = DBusConnection* QSpiAccessibleBridge::*;
-    friend Member ConnectionMember(BridgeConnection);
-};
-template <BridgeConnection::Member M>
-struct Reach {
-    friend BridgeConnection::Member ConnectionMember(BridgeConnection) { return M; }
-};
-template struct Reach<&QSpiAccessibleBridge::dbusConnection>;
+const char kService[] = "org.a11y.Bus";
+const char kPath[] = "/org/a11y/bus";
+const char kProperties[] = "org.freedesktop.DBus.Properties";
+const char kStatus[] = "org.a11y.Status";
+const int kTimeout = 2000;  // ms for the bus's answer at start; it answers at once when it runs
+
+bool SaysEnabled(const QVariantMap& status) {
+    return status.value("IsEnabled").toBool() || status.value("ScreenReaderEnabled").toBool();
+}
 
 class StatusWatch : public QObject {
     Q_OBJECT
 
 public:
     StatusWatch() {
-        QDBusConnection::sessionBus().connect(
-            QString(), "/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged",
-            this, SLOT(Changed(QString, QVariantMap, QStringList)));
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.connect(QString(), kPath, kProperties, "PropertiesChanged", this,
+                    SLOT(Changed(QString, QVariantMap, QStringList)));
+        // The status may have turned on after Qt asked it and before the watch listened (a
+        // screen reader started with the program, as at the start of a session). Asked only of
+        // a bus that runs: a call to its name would start one.
+        if (QAccessible::isActive() || !bus.isConnected() ||
+            !bus.interface()->isServiceRegistered(kService)) {
+            return;
+        }
+        QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kProperties, "GetAll");
+        get << QString(kStatus);
+        const QDBusMessage reply = bus.call(get, QDBus::Block, kTimeout);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+            SaysEnabled(qdbus_cast<QVariantMap>(reply.arguments().constFirst()))) {
+            BringQtBridgeOn();
+        }
     }
 
 private slots:
     void Changed(const QString& interface, const QVariantMap& changed, const QStringList&) {
-        if (interface != "org.a11y.Status" || QAccessible::isActive()) {
-            return;
-        }
-        if (!changed.value("IsEnabled").toBool() &&
-            !changed.value("ScreenReaderEnabled").toBool()) {
-            return;
-        }
-        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-        auto* bridge = integration
-                           ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility())
-                           : nullptr;
-        if (DBusConnection* connection =
-                bridge ? bridge->*ConnectionMember(BridgeConnection{}) : nullptr) {
-            QMetaObject::invokeMethod(connection, "serviceRegistered", Qt::QueuedConnection);
+        if (interface == kStatus && !QAccessible::isActive() && SaysEnabled(changed)) {
+            BringQtBridgeOn();
         }
     }
 };

@@ -10,3 +10,12 @@ def check(condition, what):
     if not condition:
         failures.append(what)
     return condition
+
+
+def outcome():
+    """The test's exit status, said with how many checks failed."""
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0

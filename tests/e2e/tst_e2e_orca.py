@@ -9,13 +9,21 @@ of a sound card; Orca, speech-dispatcher and their settings live in a temporary 
 Orca is started from its Python module rather than its launcher, which would refuse to start, or
 end, another Orca of the same user.
 
-The program starts first and Orca second, as when a user starts the screen reader on a desktop
-where the program and the accessibility bus already run: Tab is spoken. Then the user flies: Enter on a thrust and on Start
-with no satellite chosen says how to choose one; a launch is spoken within a second; the crash
-that follows says where it happened; a thrust says the fuel left; "where am I" on a command tells
-the chosen satellite's state; flat review reads each satellite's state from the orbit view; the
-reset is spoken. No description is read with ";" or ":" in it. Last, the program is started again
-beside the running Orca, and a launch is spoken there too.
+The program starts first and Orca 5 s later, as when a user starts the screen reader on a desktop
+where the program and the accessibility bus already run: Tab is spoken within 3 s of Orca's
+start. That is tried both ways a desktop starts its accessibility bus: not announced on the X
+display (a bus started for no display, as a Wayland session has it) and announced there, in the
+root window's AT_SPI_BUS property, as every X11 desktop session does.
+
+With the bus not announced, the user then flies: Enter on a thrust and on Start with no satellite
+chosen says how to choose one; a launch is spoken within a second; the crash that follows says
+where it happened; a thrust says the fuel left; "where am I" on a command tells the chosen
+satellite's state; flat review reads each satellite's state from the orbit view; the reset is
+spoken. No description is read with ";" or ":" in it. Last, the program is started again beside
+the running Orca, and a launch is spoken there too.
+
+With the bus announced, Orca is stopped once it has read the program; the program is used without
+it (it prints nothing for its keys); then Orca is started again, and Tab is spoken.
 
 Usage: tst_e2e_orca.py PROGRAM
 """
@@ -27,7 +35,8 @@ import sys
 import tempfile
 import time
 
-from checks import check, failures
+from a11ybus import private_dirs, start_bus, stop
+from checks import check, failures, outcome
 
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
 
@@ -94,12 +103,7 @@ def focus_window(pid):
 
 def private_home(root):
     """The environment of Orca and speech-dispatcher, all of it below `root`; the speech file."""
-    env = dict(os.environ)
-    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
-                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "run")):
-        env[name] = os.path.join(root, sub)
-        os.makedirs(env[name], mode=0o700, exist_ok=True)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env = private_dirs(root, os.environ)
     env.pop("SPEECHD_ADDRESS", None)
     spoken = os.path.join(root, "spoken.txt")
     speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
@@ -137,16 +141,6 @@ def start_program(program, env, log):
     app_env["QT_QPA_PLATFORM"] = "xcb"
     app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     return subprocess.Popen([program], env=app_env, stdout=log, stderr=log)
-
-
-def stop(process):
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def fly(speech):
@@ -235,42 +229,50 @@ def fly(speech):
     check(reset is not None, "the reset is spoken: %s" % speech.said(since))
 
 
+def late_start(program, env, speech, log):
+    """The program, then Orca 5 s after it: the program, Orca, and the mark from which Tab was
+    spoken (None if it was not)."""
+    launched = time.monotonic()
+    app = start_program(program, env, log)
+    focus_window(app.pid)
+    time.sleep(max(0.0, launched + 5.0 - time.monotonic()))
+    orca, up = start_orca(env, speech, log)
+    if not check(up, "Orca starts and speaks"):
+        return app, orca, None
+    # Orca learns of the program as the program joins the accessibility bus, a moment after
+    # the status changes: Tab is pressed again while nothing is spoken.
+    started = time.monotonic()
+    since = speech.mark()
+    told = None
+    for _ in range(3):
+        key("Tab")
+        told = speech.wait_for(r"push button", since, timeout=3)
+        if told:
+            break
+    if check(told is not None, "with Orca started after the program, Tab is spoken: %s"
+             % speech.said(since)):
+        check(told[0] - started <= 3.0, "Tab is spoken within 3 s of Orca's start (%.2f s)"
+              % (told[0] - started))
+    return app, orca, since if told else None
+
+
 def run(program, root):
     env, spoken = private_home(root)
     speech = Speech(spoken)
     log = open(os.path.join(root, "processes.log"), "w")
     app = orca = bus = None
     try:
-        # The program first, on a desktop whose accessibility bus runs with no screen reader: its
-        # status says "not enabled" until Orca starts. The bus is not announced on the X
-        # display, as on a desktop where it was started for another display or none (Wayland),
-        # so that the status alone tells the program when a screen reader comes.
-        bus_env = dict(env)
-        bus_env.pop("DISPLAY", None)
-        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                               env=bus_env, stdout=log, stderr=log)
-        end = time.monotonic() + TIMEOUT
-        while time.monotonic() < end and subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"], env=env, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL).returncode != 0:
-            time.sleep(0.1)
-        app = start_program(program, env, log)
-        focus_window(app.pid)
-        time.sleep(1.0)
-        orca, up = start_orca(env, speech, log)
-        if not check(up, "Orca starts and speaks"):
+        # The bus not announced on the X display, as on a desktop where it was started for
+        # another display or none (Wayland), so that the status alone tells the program when a
+        # screen reader comes.
+        print("The bus not announced on the X display", flush=True)
+        phase = time.monotonic()
+        bus = start_bus(env, log, announced=False)
+        if not check(bus is not None, "the accessibility bus starts, not announced"):
             return
-        # Orca learns of the program as the program joins the accessibility bus, a moment after
-        # the status changes: Tab is pressed again while nothing is spoken.
-        since = speech.mark()
-        for _ in range(3):
-            key("Tab")
-            told = speech.wait_for(r"push button", since, timeout=5)
-            if told:
-                break
-        check(told is not None, "with Orca started after the program, Tab is spoken: %s"
-              % speech.said(since))
+        app, orca, since = late_start(program, env, speech, log)
+        if since is None:
+            return
         # Back to the second button, where the flight starts.
         for _ in range(10):
             if speech.wait_for(r"Poussée vers le bas push button[^|]*$", since, timeout=2):
@@ -316,6 +318,47 @@ def run(program, root):
             if launched:
                 break
         check(launched is not None, "started beside Orca, the launch is spoken")
+        stop(app)
+        stop(orca)
+        stop(bus)
+        app = orca = bus = None
+        print("%.1f s" % (time.monotonic() - phase), flush=True)
+
+        # The bus announced on the X display, as X11 desktops start it.
+        print("The bus announced on the X display", flush=True)
+        phase = time.monotonic()
+        bus = start_bus(env, log, announced=True)
+        if not check(bus is not None, "the accessibility bus starts, announced on the display"):
+            return
+        app_log = open(os.path.join(root, "program.log"), "w")
+        app, orca, since = late_start(program, env, speech, app_log)
+        if since is None:
+            return
+        # Orca stopped, and the program used without it: Tab moves the focus on, which the
+        # restarted Orca then reads from where it stands.
+        stop(orca)
+        orca = None
+        app_log.flush()
+        before = os.path.getsize(app_log.name)
+        key("Tab", "Tab", "Tab")
+        time.sleep(0.5)
+        with open(app_log.name, encoding="utf-8", errors="replace") as f:
+            f.seek(before)
+            printed = f.read()
+        check(printed == "", "with Orca gone, the program prints nothing for its keys: %r"
+              % printed)
+        orca, up = start_orca(env, speech, log)
+        if check(up, "Orca starts again and speaks"):
+            told = None
+            for _ in range(3):
+                since = speech.mark()
+                key("Tab")
+                told = speech.wait_for(r"push button", since, timeout=3)
+                if told:
+                    break
+            check(told is not None, "Orca started again reads the program: Tab is spoken: %s"
+                  % speech.said(since))
+        print("%.1f s" % (time.monotonic() - phase), flush=True)
     finally:
         stop(app)
         stop(orca)
@@ -330,11 +373,7 @@ def run(program, root):
 def main(program):
     with tempfile.TemporaryDirectory(prefix="vostrelle-orca-") as root:
         run(program, root)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("all checks passed")
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":
