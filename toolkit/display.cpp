@@ -33,9 +33,10 @@ DisplaySync::~DisplaySync() = default;
 
 void DisplaySync::Schedule(TControl* control) {
     // A control that waits already has its refresh coming, or waits for its window to be exposed.
-    if (std::find(pending_.begin(), pending_.end(), control) != pending_.end()) {
+    if (control->scheduled_) {
         return;
     }
+    control->scheduled_ = true;
     pending_.push_back(control);
     if (!frame_->isActive() && !Unseen(control)) {
         frame_->start(FramePeriod());
@@ -49,21 +50,35 @@ bool DisplaySync::Unseen(const TControl* control) {
 }
 
 void DisplaySync::Forget(TControl* control) {
-    pending_.erase(std::remove(pending_.begin(), pending_.end(), control), pending_.end());
+    if (control->scheduled_) {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), control), pending_.end());
+        control->scheduled_ = false;
+    }
 }
 
 void DisplaySync::Flush() {
     frame_->stop();
-    // A control's sync never schedules another, but the loop works on the list as it was taken,
-    // so that nothing a sync does can change the list under it.
-    std::vector<TControl*> controls;
-    controls.swap(pending_);
-    for (TControl* c : controls) {
-        if (Unseen(c)) {
-            pending_.push_back(c);  // synced when its window is exposed
-        } else {
-            c->Sync();
+    // A sync may schedule others (a host that starts or stops painting its overlays has them
+    // synced again): they are synced in the same refresh, in a further pass over what came. Each
+    // pass works on the list as it was taken, so that nothing a sync does changes it underneath.
+    std::vector<TControl*> unseen;
+    for (int pass = 0; pass < 4 && !pending_.empty(); ++pass) {
+        controls_.clear();
+        controls_.swap(pending_);
+        for (TControl* c : controls_) {
+            if (Unseen(c)) {
+                unseen.push_back(c);  // synced when its window is exposed, scheduled till then
+            } else {
+                c->scheduled_ = false;
+                c->Sync();
+            }
         }
+    }
+    controls_.clear();
+    const bool more = !pending_.empty();  // left for the next refresh
+    pending_.insert(pending_.end(), unseen.begin(), unseen.end());
+    if (more) {
+        frame_->start(FramePeriod());
     }
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<TControl*> pending_;
+    std::vector<TControl*> controls_;  // those being synced, kept to spare an allocation a frame
     std::unique_ptr<QTimer> frame_;
 };
 
