@@ -22,6 +22,15 @@ function figure(label, value, goal, ok, detail) {
     if (!ok) ++missed
 }
 function ratio(a, b) { return b > 0 ? a / b : -1 }
+# A frame of `m` on its own: what showing the flight costs the program beyond the same ticks with
+# the window unmapped, and what it costs the display server, per frame painted.
+function frame(label, m,    f) {
+    if (!have[m] || !have["window_unmapped"] || r[m, "frames_per_s"] <= 0) return
+    f = r[m, "frames_per_s"]
+    printf "%-22s %5.1f frames/s: program %6.1f us, display server %6.1f us a frame\n", label, f,
+           (r[m, "cpu_s_per_s"] - r["window_unmapped", "cpu_s_per_s"]) / f * 1e6,
+           r[m, "server_cpu_s_per_s"] / f * 1e6
+}
 END {
     print ""
     printf "%-22s %7s %7s %7s %7s %7s %8s %7s %6s %6s\n", "", "ticks/s", "slowest", "CPU s/s",
@@ -39,7 +48,8 @@ END {
     print "seconds per second of the display server (Xvfb or weston). RSS: growth of the resident"
     print "set in KiB; late: of private memory over the second half of the measuring window."
     print "beside_X, clock_X: a bare 1 ms Qt timer and the bare toolkit clock, each in an empty"
-    print "window, measured at the same time as X."
+    print "window, measured at the same time as X. A frame: the program's CPU beyond that of the"
+    print "unmapped window (the same ticks, nothing shown), and the display server's, per frame."
     print ""
 
     w = "window"
@@ -47,6 +57,9 @@ END {
         print "The window's figures are missing: no verdict."
         exit 1
     }
+    frame("A frame, X11", w)
+    frame("A frame, Wayland", "wl_window")
+    print ""
     printf "%-34s %8s  %-18s %s\n", "Figure", "ratio", "goal", "verdict"
 
     # Idle: nothing in flight, the clock on.

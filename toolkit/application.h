@@ -93,6 +93,7 @@ public:
 private:
     friend class TControl;
     friend class TForm;
+    friend class TTimer;  // a running clock brings the display's refreshes with its ticks
     friend class TestAccess;
 
     void Start(const char* program);

@@ -38,8 +38,26 @@ void DisplaySync::Schedule(TControl* control) {
     }
     control->scheduled_ = true;
     pending_.push_back(control);
-    if (!frame_->isActive() && !Unseen(control)) {
-        frame_->start(FramePeriod());
+    if (!due_ && !Unseen(control)) {
+        Due();
+    }
+}
+
+void DisplaySync::Due() {
+    const int period = FramePeriod();
+    due_ = true;
+    dueAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(period);
+    if (clocks_ == 0) {
+        frame_->start(period);
+    }
+}
+
+void DisplaySync::Drive(bool on) {
+    clocks_ += on ? 1 : -1;
+    if (clocks_ == 0 && due_ && !frame_->isActive()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            dueAt_ - std::chrono::steady_clock::now());
+        frame_->start(std::max<int>(0, static_cast<int>(left.count())));
     }
 }
 
@@ -58,6 +76,7 @@ void DisplaySync::Forget(TControl* control) {
 
 void DisplaySync::Flush() {
     frame_->stop();
+    due_ = false;
     // A sync may schedule others (a host that starts or stops painting its overlays has them
     // synced again): they are synced in the same refresh, in a further pass over what came. Each
     // pass works on the list as it was taken, so that nothing a sync does changes it underneath.
@@ -78,7 +97,7 @@ void DisplaySync::Flush() {
     const bool more = !pending_.empty();  // left for the next refresh
     pending_.insert(pending_.end(), unseen.begin(), unseen.end());
     if (more) {
-        frame_->start(FramePeriod());
+        Due();
     }
 }
 

@@ -116,27 +116,34 @@ void TImage::OverlayGone(TControl* overlay) {
     }
 }
 
-// Areas painted close together become one rectangle: a satellite's pixels of one frame are a few
-// neighbours, so a frame's changes stay a handful of small rectangles at the cost of a few
-// comparisons per pixel, instead of a region that grows by one rectangle per pixel.
-void TImage::Painted(const QRect& area) {
+namespace {
+
+// Areas close together become one rectangle: a satellite's pixels of one frame and its marker's
+// places are a few neighbours, so a frame's changes stay a handful of small rectangles at the cost
+// of a few comparisons each, instead of a region that grows by one rectangle per pixel.
+void AddArea(std::vector<QRect>& areas, const QRect& area) {
     constexpr int kNear = 8;
     constexpr std::size_t kMost = 16;
-    auto& dirty = picture_->dirty;
-    if (dirty.empty()) {
-        ScheduleSync();  // the canvas tells its own changes to the change watch
-    }
-    for (QRect& r : dirty) {
+    for (QRect& r : areas) {
         if (r.adjusted(-kNear, -kNear, kNear, kNear).intersects(area)) {
             r |= area;
             return;
         }
     }
-    if (dirty.size() < kMost) {
-        dirty.push_back(area);
+    if (areas.size() < kMost) {
+        areas.push_back(area);
     } else {
-        dirty.back() |= area;
+        areas.back() |= area;
     }
+}
+
+}  // namespace
+
+void TImage::Painted(const QRect& area) {
+    if (picture_->dirty.empty()) {
+        ScheduleSync();  // the canvas tells its own changes to the change watch
+    }
+    AddArea(picture_->dirty, area);
 }
 
 // The widget can paint the shapes while it shows a picture of its own size and every visible one
@@ -158,8 +165,9 @@ bool TImage::ShowsOverlays() const {
     return true;
 }
 
-// One update a frame for the widget: the picture's changed areas and, for each shape it paints,
-// where it was and where it is now if it moved, showed, hid or changed colour.
+// One refresh of the widget a frame: the picture's changed areas and, for each shape it paints,
+// where it was and where it is now if it moved, showed, hid or changed colour, merged into a few
+// rectangles. The widget paints them in one paint.
 void TImage::Sync() {
     TControl::Sync();
     QWidget* w = Widget();
@@ -172,13 +180,10 @@ void TImage::Sync() {
             ScheduleSyncOf(*o.shape);  // shows or hides its own widget
         }
     }
-    QRegion changed;
-    if (picture_) {
-        for (const QRect& r : picture_->dirty) {
-            changed += r;
-        }
-        picture_->dirty.clear();
+    if (!picture_) {
+        return;  // nothing is painted over a widget with no picture
     }
+    std::vector<QRect>& changed = picture_->dirty;
     for (Overlay& o : overlays_) {
         TShape& shape = *o.shape;
         const QRect now =
@@ -187,15 +192,19 @@ void TImage::Sync() {
                 : QRect();
         const qint64 look = now.isNull() ? 0 : shape.Picture().cacheKey();
         if (now != o.drawn || look != o.look) {
-            changed += o.drawn;
-            changed += now;
+            for (const QRect& r : {o.drawn, now}) {
+                if (!r.isNull()) {
+                    AddArea(changed, r);
+                }
+            }
             o.drawn = now;
             o.look = look;
         }
     }
-    if (!changed.isEmpty()) {
-        w->update(changed);
+    for (const QRect& r : changed) {
+        w->update(r);
     }
+    changed.clear();
 }
 
 }  // namespace toolkit
