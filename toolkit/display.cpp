@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/display.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,14 @@
 namespace toolkit {
 namespace {
 
+// Whether the window system paces the program's frames: Qt's Wayland platform delivers a window's
+// update request when the compositor's frame callback comes, right after it has shown the last
+// frame the program sent.
+bool PacedByCompositor() {
+    static const bool paced = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return paced;
+}
+
 // One frame of the primary screen, in milliseconds.
 int FramePeriod() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -22,6 +31,42 @@ int FramePeriod() {
 }
 
 }  // namespace
+
+// Runs the refresh when an update request the display made of a window comes, and keeps that
+// request from the window's widget, which would repaint all of itself for it.
+class DisplaySync::FrameWatch : public QObject {
+public:
+    explicit FrameWatch(DisplaySync* display) : display_(display) {}
+
+    // Asks `window` for an update request at the compositor's next frame, once till it comes.
+    void Request(QWindow* window) {
+        if (std::find(requested_.begin(), requested_.end(), window) != requested_.end()) {
+            return;
+        }
+        window->installEventFilter(this);
+        requested_.push_back(window);
+        window->requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) {
+            return false;
+        }
+        const auto at = std::find(requested_.begin(), requested_.end(), watched);
+        if (at == requested_.end()) {
+            return false;
+        }
+        requested_.erase(at);
+        watched->removeEventFilter(this);
+        display_->Flush();
+        return true;
+    }
+
+private:
+    DisplaySync* display_;
+    std::vector<QObject*> requested_;
+};
 
 DisplaySync::DisplaySync() : frame_(std::make_unique<QTimer>()) {
     frame_->setSingleShot(true);
@@ -39,13 +84,23 @@ void DisplaySync::Schedule(TControl* control) {
     control->scheduled_ = true;
     pending_.push_back(control);
     if (!due_ && !Unseen(control)) {
-        Due();
+        Due(control);
     }
 }
 
-void DisplaySync::Due() {
-    const int period = FramePeriod();
+void DisplaySync::Due(const TControl* control) {
     due_ = true;
+    if (PacedByCompositor()) {
+        if (QWindow* window = control->Widget()->window()->windowHandle()) {
+            if (!frameWatch_) {
+                frameWatch_ = std::make_unique<FrameWatch>(this);
+            }
+            dueAt_ = std::chrono::steady_clock::time_point::max();  // no tick brings it
+            frameWatch_->Request(window);
+            return;
+        }
+    }
+    const int period = FramePeriod();
     dueAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(period);
     if (clocks_ == 0) {
         frame_->start(period);
@@ -54,7 +109,8 @@ void DisplaySync::Due() {
 
 void DisplaySync::Drive(bool on) {
     clocks_ += on ? 1 : -1;
-    if (clocks_ == 0 && due_ && !frame_->isActive()) {
+    if (clocks_ == 0 && due_ && !frame_->isActive() &&
+        dueAt_ != std::chrono::steady_clock::time_point::max()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             dueAt_ - std::chrono::steady_clock::now());
         frame_->start(std::max<int>(0, static_cast<int>(left.count())));
@@ -94,10 +150,10 @@ void DisplaySync::Flush() {
         }
     }
     controls_.clear();
-    const bool more = !pending_.empty();  // left for the next refresh
+    const TControl* more = pending_.empty() ? nullptr : pending_.front();  // for the next one
     pending_.insert(pending_.end(), unseen.begin(), unseen.end());
     if (more) {
-        Due();
+        Due(more);
     }
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 // Brings the widgets up to date with their controls. Controls that change ask for a refresh; the
 // refresh runs once per screen frame, so a clock that ticks a thousand times a second costs one
-// repaint per frame, not one per tick. While a clock ticks at least once a frame, the refresh runs
-// after the first tick that finds it due, so that nothing but the clock wakes the process;
+// repaint per frame, not one per tick. Where the window system paces the frames (Wayland), the
+// refresh runs as the compositor's frame callback comes, so that the program sends one frame for
+// each the compositor shows. Elsewhere, while a clock ticks every few milliseconds, the refresh
+// runs after the first tick that finds it due, so that nothing but the clock wakes the process;
 // otherwise a timer of its own brings it. The application owns the one display of the program.
 //
 // Nothing is synced for a window that is shown but cannot be seen (unmapped, minimised): its
@@ -50,15 +52,18 @@ public:
     static bool Unseen(const TControl* control);
 
 private:
-    // A refresh falls due one frame from now, for controls that can be seen.
-    void Due();
+    // A refresh falls due one frame from now (or at the compositor's next frame) for `control`
+    // and the others that wait and can be seen.
+    void Due(const TControl* control);
+    class FrameWatch;
 
     std::vector<TControl*> pending_;
     std::vector<TControl*> controls_;  // those being synced, kept to spare an allocation a frame
     std::unique_ptr<QTimer> frame_;    // brings the refresh when no clock does
-    bool due_ = false;                 // a refresh is coming for controls that can be seen
+    std::unique_ptr<FrameWatch> frameWatch_;  // brings it at the compositor's frames
+    bool due_ = false;                        // a refresh is coming for controls that can be seen
     std::chrono::steady_clock::time_point dueAt_;
-    int clocks_ = 0;  // clocks ticking at least once a frame
+    int clocks_ = 0;  // clocks ticking every kDrivingMs or more often
 };
 
 }  // namespace toolkit
