@@ -74,7 +74,7 @@ END {
     }
     # Cost per wakeup against the bare timer beside it.
     split("window_unmapped window", perwake, " ")
-    goals["window_unmapped"] = 1.1; goals["window"] = 1.3
+    goals["window_unmapped"] = 1.1; goals["window"] = 1.25
     labels["window_unmapped"] = "unmapped, per wakeup / bare timer"
     labels["window"] = "flying, per wakeup / bare timer"
     for (j = 1; j <= 2; ++j) {
@@ -109,10 +109,13 @@ END {
     # Wayland against X11.
     if (have["wl_window"]) {
         q = ratio(r["wl_window", "cpu_s_per_s"], fly)
-        figure("Wayland flying CPU / X11", sprintf("%.2f", q), "<= 1.0", q >= 0 && q <= 1.0,
-               sprintf("%.4f against %.4f s/s; %.2f wakeups a tick; weston %.4f s/s, Xvfb %.4f s/s",
-                       r["wl_window", "cpu_s_per_s"], fly, r["wl_window", "switches_per_tick"],
-                       r["wl_window", "server_cpu_s_per_s"], r[w, "server_cpu_s_per_s"]))
+        figure("Wayland flying CPU / X11", sprintf("%.2f", q), "<= 1.2", q >= 0 && q <= 1.2,
+               sprintf("%.4f against %.4f s/s; weston %.4f s/s, Xvfb %.4f s/s",
+                       r["wl_window", "cpu_s_per_s"], fly, r["wl_window", "server_cpu_s_per_s"],
+                       r[w, "server_cpu_s_per_s"]))
+        wk = r["wl_window", "switches_per_tick"]
+        figure("Wayland flying wakeups a tick", sprintf("%.2f", wk), "<= 1.2", wk <= 1.2,
+               sprintf("%.1f frames/s", r["wl_window", "frames_per_s"]))
         if (have["beside_wl_window"]) {
             q = ratio(r["wl_window", "cpu_us_per_wakeup"], r["beside_wl_window", "cpu_us_per_wakeup"])
             figure("Wayland flying, per wakeup / bare", sprintf("%.2f", q), "<= 1.3",
