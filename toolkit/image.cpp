@@ -167,7 +167,7 @@ bool TImage::ShowsOverlays() const {
 
 // One refresh of the widget a frame: the picture's changed areas and, for each shape it paints,
 // where it was and where it is now if it moved, showed, hid or changed colour, merged into a few
-// rectangles. The widget paints them in one paint.
+// rectangles, painted in one paint.
 void TImage::Sync() {
     TControl::Sync();
     QWidget* w = Widget();
@@ -201,10 +201,16 @@ void TImage::Sync() {
             o.look = look;
         }
     }
-    for (const QRect& r : changed) {
-        w->update(r);
+    // Painted now, as the refresh runs once a frame already: a later update would cost the loop
+    // another event and another turn for each frame.
+    if (!changed.empty()) {
+        QRegion region;
+        for (const QRect& r : changed) {
+            region += r;
+        }
+        changed.clear();
+        w->repaint(region);
     }
-    changed.clear();
 }
 
 }  // namespace toolkit
