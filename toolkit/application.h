@@ -126,4 +126,9 @@ private:
 // The program's one application object, set while it exists.
 extern TApplication* Application;
 
+// Asked on every tick of a clock, so defined where the clock sees it.
+inline bool TApplication::InHandler() {
+    return Application && Application->handlerDepth_ > 0;
+}
+
 }  // namespace toolkit
