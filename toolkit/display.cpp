@@ -45,6 +45,11 @@ public:
         }
         window->installEventFilter(this);
         requested_.push_back(window);
+        // A window that goes before its request comes is forgotten with it.
+        QObject::connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+            requested_.erase(std::remove(requested_.begin(), requested_.end(), gone),
+                             requested_.end());
+        });
         window->requestUpdate();
     }
 
@@ -59,6 +64,7 @@ protected:
         }
         requested_.erase(at);
         watched->removeEventFilter(this);
+        QObject::disconnect(watched, &QObject::destroyed, this, nullptr);
         display_->Flush();
         return true;
     }
