@@ -16,6 +16,7 @@
 // clock's own handler is put back, and the measuring window starts half a second later.
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -108,6 +109,8 @@ private:
         char note[32];
         std::snprintf(note, sizeof note, "refresh_hz=%.1f", screen ? screen->refreshRate() : 0.0);
         meter_.AddNote(note);
+        toolkit::TestAccess::Widget(*Form1->pic)->installEventFilter(&paints_);
+        meter_.CountFrames([this] { return paints_.count; });
         meter_.Start([this] {
             if (mode_ != "idle" && !bench::AllInFlight()) {
                 Fail("a satellite crashed while measuring");
@@ -123,7 +126,17 @@ private:
         toolkit::TestAccess::Widget(*Form1)->close();
     }
 
+    // Counts the paints of the orbit view's widget: one a frame.
+    struct PaintCount : QObject {
+        long long count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+
     std::string mode_;
+    PaintCount paints_;
     bench::PanelPilot flights_;
     bench::Meter meter_;
     bool measuring_ = false;

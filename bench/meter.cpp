@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/meter.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -87,7 +88,36 @@ Resident ResidentKiB() {
     return r;
 }
 
+namespace {
+// The time each thread of the process has run, in nanoseconds: the first field of its schedstat.
+double ScheduledSeconds(long pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) {
+        return -1;
+    }
+    double total = 0;
+    bool any = false;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        unsigned long long ns = 0;
+        if (schedstat >> ns) {
+            total += static_cast<double>(ns) * 1e-9;
+            any = true;
+        }
+    }
+    closedir(dir);
+    return any ? total : -1;
+}
+}  // namespace
+
 double ProcessCpuSeconds(long pid) {
+    if (const double scheduled = ScheduledSeconds(pid); scheduled >= 0) {
+        return scheduled;
+    }
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!std::getline(stat, line)) {
@@ -132,6 +162,7 @@ void Meter::AddNote(const std::string& note) {
 void Meter::Start(std::function<void()> done) {
     done_ = std::move(done);
     ticks0_ = lastTicks_ = ticks_();
+    frames0_ = frames_ ? frames_() : 0;
     rss0_ = ResidentKiB();
     anonMax_ = rss0_.anon;
     // Room for every sample, so that the meter itself allocates nothing while it measures.
@@ -171,6 +202,7 @@ void Meter::Finish() {
     const double cpu = ProcessCpuSeconds() - cpu0_;
     const long switches = ContextSwitches() - switches0_;
     const long long ticks = ticks_() - ticks0_;
+    const long long frames = frames_ ? frames_() - frames0_ : -1;
     const double server =
         options_.serverPid && server0_ >= 0 ? ProcessCpuSeconds(options_.serverPid) - server0_ : -1;
     sampler_.stop();
@@ -178,6 +210,9 @@ void Meter::Finish() {
     anonMax_ = std::max(anonMax_, rss1.anon);
     const long anonMiddle = anonSamples_[anonSamples_.size() / 2];
 
+    if (frames >= 0) {
+        notes_ += " frames_per_s=" + std::to_string(static_cast<double>(frames) / wall);
+    }
     std::printf(
         "RESULT name=%s seconds=%.3f ticks=%lld ticks_per_s=%.1f cpu_s_per_s=%.4f "
         "cpu_us_per_tick=%.2f switches_per_tick=%.2f wakeups_per_s=%.1f cpu_us_per_wakeup=%.2f "

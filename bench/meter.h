@@ -32,7 +32,8 @@ Options ParseOptions(int argc, char** argv, const char* usage);
 double MonotonicSeconds();
 // CPU seconds of this process, all threads together.
 double ProcessCpuSeconds();
-// CPU seconds of another process, from /proc (10 ms steps); −1 when they cannot be read.
+// CPU seconds of another process, all its threads, from /proc (to the nanosecond where the kernel
+// keeps scheduler statistics, else in 10 ms steps); −1 when they cannot be read.
 double ProcessCpuSeconds(long pid);
 // How often the threads of this process have stopped running, waiting or pre-empted: each wait
 // ends in a wakeup.
@@ -58,6 +59,8 @@ public:
 
     // Free-form `key=value` pairs added to the result line.
     void AddNote(const std::string& note);
+    // Reads how many frames have been painted: the result gives frames per second too.
+    void CountFrames(std::function<long long()> frames) { frames_ = std::move(frames); }
 
 private:
     void Sample();
@@ -66,12 +69,13 @@ private:
     std::string name_;
     Options options_;
     std::function<long long()> ticks_;
+    std::function<long long()> frames_;
     std::function<void()> done_;
     std::string notes_;
     QTimer sampler_;
     double wall0_ = 0, cpu0_ = 0, server0_ = 0;
     long switches0_ = 0;
-    long long ticks0_ = 0, lastTicks_ = 0;
+    long long ticks0_ = 0, lastTicks_ = 0, frames0_ = 0;
     long long slowestSecond_ = -1, fastestSecond_ = -1;
     Resident rss0_;
     long anonMax_ = 0;

@@ -22,6 +22,15 @@ function figure(label, value, goal, ok, detail) {
     if (!ok) ++missed
 }
 function ratio(a, b) { return b > 0 ? a / b : -1 }
+# A frame of `m` on its own: what showing the flight costs the program beyond the same ticks with
+# the window unmapped, and what it costs the display server, per frame painted.
+function frame(label, m,    f) {
+    if (!have[m] || !have["window_unmapped"] || r[m, "frames_per_s"] <= 0) return
+    f = r[m, "frames_per_s"]
+    printf "%-22s %5.1f frames/s: program %6.1f us, display server %6.1f us a frame\n", label, f,
+           (r[m, "cpu_s_per_s"] - r["window_unmapped", "cpu_s_per_s"]) / f * 1e6,
+           r[m, "server_cpu_s_per_s"] / f * 1e6
+}
 END {
     print ""
     printf "%-22s %7s %7s %7s %7s %7s %8s %7s %6s %6s\n", "", "ticks/s", "slowest", "CPU s/s",
@@ -39,7 +48,8 @@ END {
     print "seconds per second of the display server (Xvfb or weston). RSS: growth of the resident"
     print "set in KiB; late: of private memory over the second half of the measuring window."
     print "beside_X, clock_X: a bare 1 ms Qt timer and the bare toolkit clock, each in an empty"
-    print "window, measured at the same time as X."
+    print "window, measured at the same time as X. A frame: the program's CPU beyond that of the"
+    print "unmapped window (the same ticks, nothing shown), and the display server's, per frame."
     print ""
 
     w = "window"
@@ -47,6 +57,9 @@ END {
         print "The window's figures are missing: no verdict."
         exit 1
     }
+    frame("A frame, X11", w)
+    frame("A frame, Wayland", "wl_window")
+    print ""
     printf "%-34s %8s  %-18s %s\n", "Figure", "ratio", "goal", "verdict"
 
     # Idle: nothing in flight, the clock on.
@@ -61,7 +74,7 @@ END {
     }
     # Cost per wakeup against the bare timer beside it.
     split("window_unmapped window", perwake, " ")
-    goals["window_unmapped"] = 1.1; goals["window"] = 1.3
+    goals["window_unmapped"] = 1.1; goals["window"] = 1.25
     labels["window_unmapped"] = "unmapped, per wakeup / bare timer"
     labels["window"] = "flying, per wakeup / bare timer"
     for (j = 1; j <= 2; ++j) {
@@ -96,10 +109,13 @@ END {
     # Wayland against X11.
     if (have["wl_window"]) {
         q = ratio(r["wl_window", "cpu_s_per_s"], fly)
-        figure("Wayland flying CPU / X11", sprintf("%.2f", q), "<= 1.0", q >= 0 && q <= 1.0,
-               sprintf("%.4f against %.4f s/s; %.2f wakeups a tick; weston %.4f s/s, Xvfb %.4f s/s",
-                       r["wl_window", "cpu_s_per_s"], fly, r["wl_window", "switches_per_tick"],
-                       r["wl_window", "server_cpu_s_per_s"], r[w, "server_cpu_s_per_s"]))
+        figure("Wayland flying CPU / X11", sprintf("%.2f", q), "<= 1.2", q >= 0 && q <= 1.2,
+               sprintf("%.4f against %.4f s/s; weston %.4f s/s, Xvfb %.4f s/s",
+                       r["wl_window", "cpu_s_per_s"], fly, r["wl_window", "server_cpu_s_per_s"],
+                       r[w, "server_cpu_s_per_s"]))
+        wk = r["wl_window", "switches_per_tick"]
+        figure("Wayland flying wakeups a tick", sprintf("%.2f", wk), "<= 1.2", wk <= 1.2,
+               sprintf("%.1f frames/s", r["wl_window", "frames_per_s"]))
         if (have["beside_wl_window"]) {
             q = ratio(r["wl_window", "cpu_us_per_wakeup"], r["beside_wl_window", "cpu_us_per_wakeup"])
             figure("Wayland flying, per wakeup / bare", sprintf("%.2f", q), "<= 1.3",

@@ -3,15 +3,109 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+
+#ifdef VOSTRELLE_HAVE_GLIB
+#include <glib.h>
+#endif
 
 #include "platform/timersource.h"
 
 namespace toolkit {
 namespace {
+
+// Calls `ready` from the event loop whenever a descriptor can be read, while it is enabled.
+class ReadWatch {
+public:
+    virtual ~ReadWatch() = default;
+    virtual void SetEnabled(bool on) = 0;
+};
+
+// Qt's socket notifier: each wakeup is an event sent through the application to the notifier.
+class NotifierWatch : public ReadWatch {
+public:
+    NotifierWatch(int fd, std::function<void()> ready) : notifier_(fd, QSocketNotifier::Read) {
+        notifier_.setEnabled(false);
+        QObject::connect(&notifier_, &QSocketNotifier::activated, std::move(ready));
+    }
+    void SetEnabled(bool on) override { notifier_.setEnabled(on); }
+
+private:
+    QSocketNotifier notifier_;
+};
+
+#ifdef VOSTRELLE_HAVE_GLIB
+// Where Qt's loop runs on GLib's main context (its event dispatcher on Linux unless QT_NO_GLIB
+// is set), a GLib source of its own, dispatched by the loop like Qt's socket notifiers and at the
+// same priority, but calling `ready` straight away: a thousand ticks a second are spared an event
+// each, sent through the application's notify. Like Qt's own sources it may run in a loop nested
+// in its own dispatch (a box shown by a handler): the clock drops such ticks itself.
+class GlibWatch : public ReadWatch {
+public:
+    GlibWatch(int fd, std::function<void()> ready) : fd_(fd), ready_(std::move(ready)) {
+        static GSourceFuncs funcs = {nullptr, nullptr, &GlibWatch::Dispatch,
+                                     nullptr, nullptr, nullptr};
+        source_ = reinterpret_cast<Source*>(g_source_new(&funcs, sizeof(Source)));
+        source_->watch = this;
+        g_source_set_can_recurse(&source_->base, TRUE);
+        g_source_attach(&source_->base, g_main_context_default());
+    }
+    ~GlibWatch() override {
+        g_source_destroy(&source_->base);
+        g_source_unref(&source_->base);
+    }
+    GlibWatch(const GlibWatch&) = delete;
+    GlibWatch& operator=(const GlibWatch&) = delete;
+
+    // Disabled, the descriptor is not polled at all, so that it may be closed.
+    void SetEnabled(bool on) override {
+        if (on && !tag_) {
+            tag_ = g_source_add_unix_fd(&source_->base, fd_, G_IO_IN);
+        } else if (!on && tag_) {
+            g_source_remove_unix_fd(&source_->base, tag_);
+            tag_ = nullptr;
+        }
+    }
+
+    // Whether this thread's Qt loop runs on GLib's default main context.
+    static bool Usable() {
+        const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        return dispatcher && dispatcher->inherits("QEventDispatcherGlib") &&
+               QCoreApplication::instance() &&
+               QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+
+private:
+    struct Source {
+        GSource base;
+        GlibWatch* watch;
+    };
+    static gboolean Dispatch(GSource* source, GSourceFunc, gpointer) {
+        reinterpret_cast<Source*>(source)->watch->ready_();
+        return G_SOURCE_CONTINUE;
+    }
+
+    int fd_;
+    std::function<void()> ready_;
+    Source* source_;
+    gpointer tag_ = nullptr;
+};
+#endif
+
+std::unique_ptr<ReadWatch> WatchForReading(int fd, std::function<void()> ready) {
+#ifdef VOSTRELLE_HAVE_GLIB
+    if (GlibWatch::Usable()) {
+        return std::make_unique<GlibWatch>(fd, std::move(ready));
+    }
+#endif
+    return std::make_unique<NotifierWatch>(fd, std::move(ready));
+}
 
 // A periodic timerfd keeps an exact schedule in the kernel: each period falls due on a fixed grid
 // however late the loop was, and expirations that pile up while the loop is busy are read as one.
@@ -20,10 +114,9 @@ namespace {
 class TimerFdSource : public SystemTimerSource {
 public:
     TimerFdSource(int fd, std::function<void()> tick)
-        : SystemTimerSource(std::move(tick)), fd_(fd), notifier_(fd, QSocketNotifier::Read) {
-        notifier_.setEnabled(false);
-        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Expired(); });
-    }
+        : SystemTimerSource(std::move(tick)),
+          fd_(fd),
+          watch_(WatchForReading(fd, [this] { Expired(); })) {}
     ~TimerFdSource() override { Release(); }
     TimerFdSource(const TimerFdSource&) = delete;
     TimerFdSource& operator=(const TimerFdSource&) = delete;
@@ -38,18 +131,18 @@ private:
         if (timerfd_settime(fd_, 0, &period, nullptr) != 0) {
             return false;
         }
-        notifier_.setEnabled(true);
+        watch_->SetEnabled(true);
         return true;
     }
 
     bool Disarm() override {
-        notifier_.setEnabled(false);
+        watch_->SetEnabled(false);
         const itimerspec off{};
         return timerfd_settime(fd_, 0, &off, nullptr) == 0;
     }
 
     void Release() override {
-        notifier_.setEnabled(false);
+        watch_->SetEnabled(false);
         if (fd_ >= 0) {
             ::close(fd_);
             fd_ = -1;
@@ -72,7 +165,7 @@ private:
     }
 
     int fd_;
-    QSocketNotifier notifier_;
+    std::unique_ptr<ReadWatch> watch_;
 };
 
 }  // namespace

@@ -96,6 +96,8 @@ void TForm1::CreateLayout() {
     crashpic = Circle(this, "crashpic", 600, 264, 17, 17, clRed, false);
     sat2 = Circle(this, "sat2", 568, 40, 5, 5, clLime, false);
     sat3 = Circle(this, "sat3", 576, 48, 5, 5, clRed, false);
+    // The orbit view paints the markers over its trails, in this order, while they are all in it.
+    pic->PaintsOver({sat1, crashpic, sat2, sat3});
     Image1 = Place(Add<TImage>("Image1"), 720, 496, 45, 45);
     Image1->SetAutoSize(true);
     Image1->SetCursor(TCursor::crHandPoint);

@@ -12,6 +12,7 @@
 
 #include "tests/errorboxes.h"
 #include "tests/formfixture.h"
+#include "tests/waitfor.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
@@ -405,6 +406,36 @@ private slots:
         toolkit::TestAccess::FlushDisplay();
         QCOMPARE(toolkit::TestAccess::Widget(*shape)->geometry(), QRect(119, 10, 5, 5));
         QVERIFY(toolkit::TestAccess::Widget(*shape)->isHidden());
+    }
+
+    // A clock that ticks every millisecond brings the refresh itself; one that stops in the tick
+    // that changed something leaves it to the display's own timer.
+    void whatATickChangesReachesTheWidgetWithNoOtherHelp_data() {
+        QTest::addColumn<bool>("clockGoesOn");
+        QTest::newRow("the clock ticks on") << true;
+        QTest::newRow("the clock stops in that tick") << false;
+    }
+
+    void whatATickChangesReachesTheWidgetWithNoOtherHelp() {
+        QFETCH(bool, clockGoesOn);
+        Fixture f;
+        TShape* shape = f.window->Add<TShape>("shape");
+        shape->SetBounds(10, 10, 5, 5);
+        toolkit::TestAccess::FlushDisplay();
+        TTimer* clock = f.window->AddComponent<TTimer>();
+        int ticks = 0;
+        clock->OnTimer = [&](TObject*) {
+            if (++ticks == 1) {
+                shape->SetLeft(40);
+                clock->SetEnabled(clockGoesOn);
+            }
+        };
+        clock->SetInterval(1);
+        clock->SetEnabled(true);
+        QVERIFY(testing::WaitFor([&] { return ticks > 0; }, 5000));
+        QCOMPARE(toolkit::TestAccess::Widget(*shape)->x(), 10);  // not at once: at the refresh
+        QVERIFY(
+            testing::WaitFor([&] { return toolkit::TestAccess::Widget(*shape)->x() == 40; }, 5000));
     }
 
     void farAwayControlsKeepTheirPositionButStayOffScreen() {

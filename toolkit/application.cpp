@@ -261,10 +261,6 @@ bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     return !failed;
 }
 
-bool TApplication::InHandler() {
-    return Application && Application->handlerDepth_ > 0;
-}
-
 void TApplication::ShowException(const std::string& message) {
     QWidget* owner = mainForm_ ? WidgetOf(*mainForm_) : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),

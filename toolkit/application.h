@@ -93,6 +93,7 @@ public:
 private:
     friend class TControl;
     friend class TForm;
+    friend class TTimer;  // a running clock brings the display's refreshes with its ticks
     friend class TestAccess;
 
     void Start(const char* program);
@@ -124,5 +125,10 @@ private:
 
 // The program's one application object, set while it exists.
 extern TApplication* Application;
+
+// Asked on every tick of a clock, so defined where the clock sees it.
+inline bool TApplication::InHandler() {
+    return Application && Application->handlerDepth_ > 0;
+}
 
 }  // namespace toolkit

@@ -29,6 +29,9 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
 }
 
 TControl::~TControl() {
+    if (host_) {
+        host_->OverlayGone(this);
+    }
     if (Application) {
         Application->Display().Forget(this);
     }
@@ -189,7 +192,22 @@ void TControl::Changed() {
 void TControl::ScheduleSync() {
     if (Application) {
         Application->Display().Schedule(this);
+        if (host_) {
+            Application->Display().Schedule(host_);
+        }
     }
+}
+
+void TControl::SetHost(TControl& overlay, TControl* host) {
+    if (overlay.host_ == host) {
+        return;
+    }
+    if (TControl* before = overlay.host_) {
+        overlay.host_ = nullptr;
+        before->OverlayGone(&overlay);
+    }
+    overlay.host_ = host;
+    overlay.ScheduleSync();
 }
 
 void TControl::Sync() {

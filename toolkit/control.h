@@ -162,8 +162,22 @@ protected:
     // Asks for a Sync at the display's next refresh.
     void Changed();
     // Asks for a Sync at the display's next refresh for a change that the control has already
-    // told the change watch about (a canvas tells its pixels itself).
+    // told the change watch about (a canvas tells its pixels itself). A control painted by a
+    // host has its host synced at the same refresh.
     void ScheduleSync();
+
+    // Makes `host` paint `overlay` over itself (or, with none, makes the overlay show itself
+    // again): each change of the overlay brings the host up to date at the same refresh, and the
+    // host is told when the overlay goes.
+    static void SetHost(TControl& overlay, TControl* host);
+    // Asks for a Sync of another control at the display's next refresh (in a refresh under way,
+    // within it).
+    static void ScheduleSyncOf(TControl& control) { control.ScheduleSync(); }
+    // Whether the control is painted by its host now, rather than by its own widget.
+    bool ShownByHost() const { return host_ && host_->ShowsOverlays(); }
+    // For a host: whether it paints its overlays now, and that one of them is going.
+    virtual bool ShowsOverlays() const { return false; }
+    virtual void OverlayGone(TControl* /*overlay*/) {}
     virtual void FontChanged() {}
 
     // The kind of object the control is to a screen reader, where no role is set on it.
@@ -186,6 +200,8 @@ private:
     TWinControl* parent_;
     std::string name_;
     QWidget* widget_;
+    TControl* host_ = nullptr;  // the control that paints this one over itself, if any
+    bool scheduled_ = false;    // waits in the display for its next sync
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     TCursor cursor_ = TCursor::crDefault;

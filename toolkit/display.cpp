@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/display.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,14 @@
 namespace toolkit {
 namespace {
 
+// Whether the window system paces the program's frames: Qt's Wayland platform delivers a window's
+// update request when the compositor's frame callback comes, right after it has shown the last
+// frame the program sent.
+bool PacedByCompositor() {
+    static const bool paced = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return paced;
+}
+
 // One frame of the primary screen, in milliseconds.
 int FramePeriod() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -22,6 +31,48 @@ int FramePeriod() {
 }
 
 }  // namespace
+
+// Runs the refresh when an update request the display made of a window comes, and keeps that
+// request from the window's widget, which would repaint all of itself for it.
+class DisplaySync::FrameWatch : public QObject {
+public:
+    explicit FrameWatch(DisplaySync* display) : display_(display) {}
+
+    // Asks `window` for an update request at the compositor's next frame, once till it comes.
+    void Request(QWindow* window) {
+        if (std::find(requested_.begin(), requested_.end(), window) != requested_.end()) {
+            return;
+        }
+        window->installEventFilter(this);
+        requested_.push_back(window);
+        // A window that goes before its request comes is forgotten with it.
+        QObject::connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+            requested_.erase(std::remove(requested_.begin(), requested_.end(), gone),
+                             requested_.end());
+        });
+        window->requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) {
+            return false;
+        }
+        const auto at = std::find(requested_.begin(), requested_.end(), watched);
+        if (at == requested_.end()) {
+            return false;
+        }
+        requested_.erase(at);
+        watched->removeEventFilter(this);
+        QObject::disconnect(watched, &QObject::destroyed, this, nullptr);
+        display_->Flush();
+        return true;
+    }
+
+private:
+    DisplaySync* display_;
+    std::vector<QObject*> requested_;
+};
 
 DisplaySync::DisplaySync() : frame_(std::make_unique<QTimer>()) {
     frame_->setSingleShot(true);
@@ -33,12 +84,42 @@ DisplaySync::~DisplaySync() = default;
 
 void DisplaySync::Schedule(TControl* control) {
     // A control that waits already has its refresh coming, or waits for its window to be exposed.
-    if (std::find(pending_.begin(), pending_.end(), control) != pending_.end()) {
+    if (control->scheduled_) {
         return;
     }
+    control->scheduled_ = true;
     pending_.push_back(control);
-    if (!frame_->isActive() && !Unseen(control)) {
-        frame_->start(FramePeriod());
+    if (!due_ && !Unseen(control)) {
+        Due(control);
+    }
+}
+
+void DisplaySync::Due(const TControl* control) {
+    due_ = true;
+    if (PacedByCompositor()) {
+        if (QWindow* window = control->Widget()->window()->windowHandle()) {
+            if (!frameWatch_) {
+                frameWatch_ = std::make_unique<FrameWatch>(this);
+            }
+            dueAt_ = std::chrono::steady_clock::time_point::max();  // no tick brings it
+            frameWatch_->Request(window);
+            return;
+        }
+    }
+    const int period = FramePeriod();
+    dueAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(period);
+    if (clocks_ == 0) {
+        frame_->start(period);
+    }
+}
+
+void DisplaySync::Drive(bool on) {
+    clocks_ += on ? 1 : -1;
+    if (clocks_ == 0 && due_ && !frame_->isActive() &&
+        dueAt_ != std::chrono::steady_clock::time_point::max()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            dueAt_ - std::chrono::steady_clock::now());
+        frame_->start(std::max<int>(0, static_cast<int>(left.count())));
     }
 }
 
@@ -49,21 +130,36 @@ bool DisplaySync::Unseen(const TControl* control) {
 }
 
 void DisplaySync::Forget(TControl* control) {
-    pending_.erase(std::remove(pending_.begin(), pending_.end(), control), pending_.end());
+    if (control->scheduled_) {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), control), pending_.end());
+        control->scheduled_ = false;
+    }
 }
 
 void DisplaySync::Flush() {
     frame_->stop();
-    // A control's sync never schedules another, but the loop works on the list as it was taken,
-    // so that nothing a sync does can change the list under it.
-    std::vector<TControl*> controls;
-    controls.swap(pending_);
-    for (TControl* c : controls) {
-        if (Unseen(c)) {
-            pending_.push_back(c);  // synced when its window is exposed
-        } else {
-            c->Sync();
+    due_ = false;
+    // A sync may schedule others (a host that starts or stops painting its overlays has them
+    // synced again): they are synced in the same refresh, in a further pass over what came. Each
+    // pass works on the list as it was taken, so that nothing a sync does changes it underneath.
+    std::vector<TControl*> unseen;
+    for (int pass = 0; pass < 4 && !pending_.empty(); ++pass) {
+        controls_.clear();
+        controls_.swap(pending_);
+        for (TControl* c : controls_) {
+            if (Unseen(c)) {
+                unseen.push_back(c);  // synced when its window is exposed, scheduled till then
+            } else {
+                c->scheduled_ = false;
+                c->Sync();
+            }
         }
+    }
+    controls_.clear();
+    const TControl* more = pending_.empty() ? nullptr : pending_.front();  // for the next one
+    pending_.insert(pending_.end(), unseen.begin(), unseen.end());
+    if (more) {
+        Due(more);
     }
 }
 

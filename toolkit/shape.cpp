@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "toolkit/image.h"
 #include "toolkit/qtbridge.h"
 
 namespace toolkit {
@@ -34,7 +33,7 @@ TShape::TShape(TWinControl* parent, std::string name)
 void TShape::SetBrushColor(TColor color) {
     brushColor_ = color;
     Widget()->update();
-    Changed();  // a host draws it again
+    Changed();  // a host paints it again
 }
 
 // The circle is drawn pixel by pixel once into a picture of the box, transparent outside the
@@ -58,42 +57,13 @@ const QImage& TShape::Picture() {
     return picture_;
 }
 
-TImage* TShape::Host() const {
-    const auto& siblings = Parent()->Controls();
-    auto at = std::find(siblings.begin(), siblings.end(), this);
-    while (at != siblings.begin()) {
-        --at;
-        if (auto* image = dynamic_cast<TImage*>(*at)) {
-            return image;
-        }
-        if (!dynamic_cast<TShape*>(*at)) {
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
 void TShape::Sync() {
-    TImage* host = Host();
-    const bool hosted = host && host->DrawsShapes();
-    if (host) {
-        host->DrawShapes(hosted);
-    }
-    QWidget* w = Widget();
-    if (!drawn_.isNull()) {
-        host->Widget()->update(drawn_);
-    }
-    if (!hosted) {
-        drawn_ = QRect();
+    if (!ShownByHost()) {
         TControl::Sync();
         return;
     }
-    drawn_ =
-        Visible() ? QRect(Left() - host->Left(), Top() - host->Top(), Width(), Height()) : QRect();
-    if (!drawn_.isNull()) {
-        host->Widget()->update(drawn_);
-    }
     // The widget keeps the control's place, hidden, for whoever asks where the shape is.
+    QWidget* w = Widget();
     w->setGeometry(ClampToScreen(Left()), ClampToScreen(Top()), Width(), Height());
     w->setVisible(false);
 }

@@ -4,9 +4,9 @@
 // A filled circle: its diameter is the smaller side of its box, it is centred in the box and has
 // a 1-pixel black outline. Outside the circle, whatever lies beneath shows through.
 //
-// Shapes made right after a picture control on the same parent are drawn by that picture's own
-// widget, in their stacking order, while every visible one of them lies within the picture: one
-// paint a frame instead of one for each. Otherwise each shows in a widget of its own.
+// A picture control can be told to paint shapes over itself (TImage::PaintsOver): while it can, its
+// own widget paints them, one paint a frame instead of one for each. Otherwise each shows in a
+// widget of its own.
 
 #include <QImage>
 #include <QRect>
@@ -22,6 +22,10 @@ public:
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
 
+    // The circle as drawn, transparent outside it: what its widget, or a picture that paints it,
+    // copies. Made again when the size or colour changes.
+    const QImage& Picture();
+
 protected:
     void Sync() override;
     // A shape shows no text: without a name it says nothing a reader could use.
@@ -31,12 +35,7 @@ protected:
 
 private:
     friend class TestAccess;
-    friend class TImage;
     class View;
-    // The picture control right beneath the run of shapes this one belongs to, if any.
-    class TImage* Host() const;
-    // The circle as drawn: transparent outside it; made again when the size or colour changes.
-    const QImage& Picture();
     // Whether the pixel (x, y) of the box belongs to the circle, and whether to its outline.
     bool Covers(int x, int y) const;
     bool OnOutline(int x, int y) const;
@@ -44,7 +43,6 @@ private:
     TColor brushColor_ = clWhite;
     QImage picture_;
     QRgb pictureFill_ = 0;
-    QRect drawn_;  // where the host's widget draws it, in the host's coordinates; null if not
 };
 
 }  // namespace toolkit

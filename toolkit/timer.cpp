@@ -8,6 +8,7 @@
 #include "platform/timersource.h"
 #include "toolkit/application.h"
 #include "toolkit/changewatch.h"
+#include "toolkit/display.h"
 
 namespace toolkit {
 namespace {
@@ -23,6 +24,7 @@ TTimer::TTimer() : source_(MakeTimerSource([this] { Fire(); })) {
 }
 
 TTimer::~TTimer() {
+    Drives(false);
     auto& resting = RestingClocks();
     resting.erase(std::remove(resting.begin(), resting.end(), this), resting.end());
 }
@@ -52,12 +54,25 @@ void TTimer::Restart() {
     } else {
         source_->Stop();
     }
+    Drives(enabled_ && interval_ > 0 && interval_ <= DisplaySync::kDrivingMs);
+}
+
+void TTimer::Drives(bool on) {
+    if (on != driving_) {
+        driving_ = on;
+        if (Application) {
+            Application->Display().Drive(on);
+        }
+    }
 }
 
 void TTimer::Fire() {
     // A tick that falls due while a handler runs (one that waits in a nested loop, say) is
     // dropped: the next period brings the next tick.
     if (firing_ || TApplication::InHandler()) {
+        if (Application) {
+            Application->Display().Tick();
+        }
         return;
     }
     firing_ = true;
@@ -72,6 +87,9 @@ void TTimer::Fire() {
         TApplication::Dispatch(OnTimer, this);
     }
     firing_ = false;
+    if (Application) {
+        Application->Display().Tick();
+    }
 }
 
 // The clock's source stops; the clock itself stays enabled.
@@ -79,6 +97,7 @@ void TTimer::Rest() {
     resting_ = true;
     RestingClocks().push_back(this);
     source_->Stop();
+    Drives(false);
 }
 
 void TTimer::WakeAll(const TObject* ticked) {

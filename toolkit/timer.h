@@ -46,12 +46,15 @@ private:
     void Restart();
     void Fire();
     void Rest();
+    // Whether the clock's ticks bring the display's refreshes: while it ticks often enough.
+    void Drives(bool on);
 
     std::unique_ptr<TimerSource> source_;
     int interval_ = 1000;
     bool enabled_ = true;
     bool firing_ = false;
     bool resting_ = false;
+    bool driving_ = false;
     long long ticks_ = 0;
 };
 

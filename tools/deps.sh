@@ -17,6 +17,7 @@ packages=(
     libxcb1-dev  # the toolkit reads display names, the window manager's frame and window destruction
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
     qt6-base-private-dev  # and tells Qt 6.4's AT-SPI bridge when a screen reader starts later
+    libglib2.0-dev  # and watches the clock's timerfd on the GLib loop that Qt runs on
 )
 for flag in "$@"; do
     case $flag in
