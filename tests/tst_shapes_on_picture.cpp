@@ -59,7 +59,7 @@ public:
         if (unnamed) {
             other = Add<TShape>("other");
             other->SetBounds(40, 8, 7, 7);
-            other->SetBrushColor(clBlue);
+            other->SetBrushColor(clAqua);
         }
         image->PaintsOver({a, b, c});
     }
