@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -402,31 +403,56 @@ bool ManagerRuns() {
 
 QString WaitForPlacement(quint32 window, const std::function<QString(const Placement&)>& check,
                          int timeout, int quiet) {
+    // Every placement seen, in order, so that a failure tells how the window got where it is.
+    QElapsedTimer clock;
+    clock.start();
+    QStringList seen;
+    const auto look = [&] {
+        const Placement p = PlacementOf(window);
+        const QString line = QString("%1 (client %2%3)")
+                                 .arg(Describe(p.outer()), Describe(p.client),
+                                      p.framed ? QString() : QString(", no frame"));
+        if (seen.isEmpty() || !seen.last().endsWith(line)) {
+            seen << QString("%1 ms: %2").arg(clock.elapsed()).arg(line);
+        }
+        return p;
+    };
+    const auto history = [&] { return QString("; seen: ") + seen.join("; "); };
     QString verdict;
     const QDeadlineTimer deadline(timeout);
     for (;;) {
-        verdict = check(PlacementOf(window));
+        verdict = check(look());
         if (verdict.isEmpty() || deadline.hasExpired()) {
             break;
         }
         QTest::qWait(kPollInterval);
     }
     if (!verdict.isEmpty()) {
-        return verdict;
+        return verdict + history();
     }
-    // Kept: nothing moves or resizes the window afterwards.
-    const Placement settled = PlacementOf(window);
-    const QDeadlineTimer watched(quiet);
+    // Kept: the window stays as it is for `quiet` ms. Under openbox, with the window manager
+    // started after the program, the window has been seen for one read at its unfitted place
+    // between two reads at its fitted one, in about one start in fifteen; a placement that comes
+    // back within the time allowed is told, and judged by where the window then stays.
+    Placement settled = look();
+    QDeadlineTimer watched(quiet);
     while (!watched.hasExpired()) {
         QTest::qWait(kPollInterval);
-        const Placement now = PlacementOf(window);
+        const Placement now = look();
         if (now.outer() != settled.outer() || now.client != settled.client) {
-            return QString("the window went on from %1 (client %2) to %3 (client %4)")
-                .arg(Describe(settled.outer()), Describe(settled.client), Describe(now.outer()),
-                     Describe(now.client));
+            if (deadline.hasExpired()) {
+                return QString("the window went on from %1 (client %2) to %3 (client %4)")
+                           .arg(Describe(settled.outer()), Describe(settled.client),
+                                Describe(now.outer()), Describe(now.client)) +
+                       history();
+            }
+            qInfo("the window moved after it was placed%s", qPrintable(history()));
+            settled = now;
+            watched.setRemainingTime(quiet);
         }
     }
-    return check(settled);
+    const QString kept = check(settled);
+    return kept.isEmpty() ? kept : kept + history();
 }
 
 QSize OpeningClientSize(const QMargins& frame) {

@@ -201,8 +201,9 @@ QString Describe(const QRect& r);
 // Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
 bool ManagerRuns();
 
-// Waits, at most `timeout` ms, for `window`'s placement to satisfy `check`, then watches for
-// `quiet` ms that nothing moves or resizes it; says what was wrong, or nothing.
+// Waits, at most `timeout` ms, for `window`'s placement to satisfy `check`, then for it to stay
+// unmoved and unresized for `quiet` ms, and judges where it stays by `check` again; says what was
+// wrong, with every placement seen, or nothing.
 QString WaitForPlacement(quint32 window, const std::function<QString(const Placement&)>& check,
                          int timeout = kManagerTimeout, int quiet = kQuietTime);
 
