@@ -40,7 +40,7 @@ done
 expected=$(printf '%s\n' usr/bin/vostrelle "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/vostrelle/fonts-OFL.txt \
     usr/share/doc/vostrelle/copyright usr/share/doc/vostrelle/changelog.gz \
-    usr/share/man/man1/vostrelle.1.gz "${icons[@]}" | sort)
+    usr/share/man/man1/vostrelle.1.gz usr/share/man/fr/man1/vostrelle.1.gz "${icons[@]}" | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | sort)
 if [[ "$files" != "$expected" ]]; then
@@ -99,10 +99,11 @@ for icon in "${icons[@]}"; do
     cmp -s "$packaging/icons/${icon#usr/share/icons/}" "$root/$icon" || fail "$icon differs"
 done
 
-# The changelog and the manual page are those of the source, compressed; the changelog's newest
+# The changelog and the manual pages are those of the source, compressed; the changelog's newest
 # entry is this version.
 for doc in usr/share/doc/vostrelle/changelog.gz:changelog \
-    usr/share/man/man1/vostrelle.1.gz:vostrelle.1; do
+    usr/share/man/man1/vostrelle.1.gz:vostrelle.1 \
+    usr/share/man/fr/man1/vostrelle.1.gz:vostrelle.fr.1; do
     gzip -dc "$root/${doc%%:*}" 2>/dev/null | cmp -s - "$packaging/${doc#*:}" ||
         fail "${doc%%:*} is not $packaging/${doc#*:} compressed"
 done

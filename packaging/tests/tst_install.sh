@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that it is a desktop application: exactly the
 # expected files, in place, under one application id, with a desktop entry and AppStream metadata
-# (naming the program's licence) that the freedesktop.org and AppStream validators accept.
+# (naming the program's licence) that the freedesktop.org and AppStream validators accept without
+# a remark, even a pedantic one, and the manual page in English and in French.
 #
 #   tst_install.sh CMAKE BUILD_DIR PACKAGING_DIR APP_ID VERSION LICENSE
 set -euo pipefail
@@ -37,7 +38,7 @@ done
 # Exactly these files, nothing more.
 expected=$(printf '%s\n' bin/vostrelle "$desktop" "$metainfo" share/doc/vostrelle/fonts-OFL.txt \
     share/doc/vostrelle/copyright share/doc/vostrelle/changelog.gz share/man/man1/vostrelle.1.gz \
-    "${icons[@]}" | sort)
+    share/man/fr/man1/vostrelle.1.gz "${icons[@]}" | sort)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$installed" != "$expected" ]]; then
     fail "installed files differ from the expected ones:"
@@ -73,11 +74,18 @@ if [[ -f "$prefix/$desktop" ]]; then
         fail "desktop entry: Exec '$(key Exec)' is not in the installed bin/"
 fi
 
-# The metadata: valid, under the same id, launching that desktop entry, released as this version.
+# The metadata: valid, without even a pedantic remark, under the same id, launching that desktop
+# entry, released as this version. The validator is kept off the network (--no-net): the machine
+# that runs the tests may have none, so the addresses it gives (the home page, the screenshot) are
+# checked for their form only.
 if [[ -f "$prefix/$metainfo" ]]; then
-    appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli validate failed"
+    report=$(appstreamcli validate --pedantic --no-net "$prefix/$metainfo" 2>&1) ||
+        fail "appstreamcli validate failed"
+    ! grep -qE '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate --pedantic: $report"
     # The whole tree as a software centre sees it: metadata, desktop entry and icons together.
-    appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree failed"
+    report=$(appstreamcli validate-tree --pedantic --no-net "$prefix" 2>&1) ||
+        fail "appstreamcli validate-tree failed"
+    ! grep -qE '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate-tree --pedantic: $report"
     grep -q "<id>$app_id</id>" "$prefix/$metainfo" || fail "metainfo: id is not $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
         fail "metainfo: the launchable is not $app_id.desktop"
