@@ -50,7 +50,8 @@ cores=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
 # 1 ms Qt timer in an empty window (the yardstick of what 1,000 wakeups a second cost), the
 # toolkit's clock in an empty window (that of the tick rate) and, for the flying window, the plain
 # Qt window paced as Qt paces an animation (a 16 ms timer, each timeout drawing the ticks due and
-# moving the markers once). Any further words are a command put before all of them (taskset, say).
+# moving the markers once), unless beside_paced=0. Any further words are a command put before all
+# of them (taskset, say).
 run_beside() {
     local mode=$1 name=$2 server=$3
     shift 3
@@ -61,7 +62,7 @@ run_beside() {
     "$@" "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --warm-up=$beside_warm_up \
         --name="clock_$name" --server-pid="$server" >>"$results" &
     started+=($!)
-    if [[ $mode == flying ]]; then
+    if [[ $mode == flying && ${beside_paced:-1} == 1 ]]; then
         "$@" "$bin/vostrelle_bench_baseline" paced "$seconds" --warm-up=$beside_warm_up \
             --name="paced_$name" --server-pid="$server" >>"$results" &
         started+=($!)
@@ -179,7 +180,8 @@ for _ in 1 2 3 4; do
     taskset -c "$busy" bash -c 'while :; do :; done' &
     pids+=($!)
 done
-run_beside flying c2_window "$xpid" taskset -c "$busy"
+# The tick rate alone is judged here: the paced window would only add to the load.
+beside_paced=0 run_beside flying c2_window "$xpid" taskset -c "$busy"
 stop_started
 
 # The start-ups run with the X server on one core, the last this script may use: the server and
