@@ -10,6 +10,8 @@
 # seconds: length of each measuring window (10 by default). build-dir: a build folder to use, made
 # with the release preset (tests left out) if it does not exist yet; by default the release
 # preset's own folder. STARTUP_RUNS sets how many times each start-up is measured (100).
+# The compositors' subshells add to a copy of the started processes' list and stop them themselves.
+# shellcheck disable=SC2030,SC2031
 set -euo pipefail
 
 seconds=${1:-10}
@@ -99,7 +101,7 @@ have_wayland() {
     compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null
 }
 
-echo "Each for ${seconds} s, display $DISPLAY, cores $(echo $cores | tr ' ' ','), $(uname -r)"
+echo "Each for ${seconds} s, display $DISPLAY, cores $(paste -sd, <<<"$cores"), $(uname -r)"
 echo "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt"))"
 echo "== X11 (Xvfb)"
 run_beside flying window "$xpid"
@@ -127,7 +129,8 @@ fi
 
 # KDE's and GNOME's compositors, each in a window of the X server, as a nested session runs, on a
 # session bus of their own (both ask it for names at start). KWin's binary carries file
-# capabilities that a container refuses to exec with: a copy of it carries none.
+# capabilities that a container refuses to exec with: a copy of it carries none. Each runs in a
+# subshell that stops what it started (the bus, the compositor) when it ends.
 start_bus() {
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" \
         4>"$work/bus.pid"
