@@ -29,12 +29,16 @@ function atLeast(q, goal) { return q >= goal }
 # The frame-paced plain Qt window measured beside `m`, if it is one (its result names its period).
 function paced(m) { return have["paced_" m] && r["paced_" m, "frame_ms"] == 16 }
 # A frame of `m` on its own: what showing the flight costs the program beyond the same ticks with
-# the window unmapped, and what it costs the display server, per frame painted.
-function frame(label, m,    f) {
-    if (!have[m] || !have["window_unmapped"] || r[m, "frames_per_s"] <= 0) return
+# the window unmapped, and what it costs the display server, per frame painted. The two runs are
+# measured at different times: the unmapped window's CPU is scaled by how the bare 1 ms timer
+# beside each of them fared, so that a machine busier in one run than in the other cancels out.
+function frame(label, m,    f, u, b, bu) {
+    u = "window_unmapped"
+    if (!have[m] || !have[u] || r[m, "frames_per_s"] <= 0) return
     f = r[m, "frames_per_s"]
+    b = r["beside_" m, "cpu_s_per_s"]; bu = r["beside_" u, "cpu_s_per_s"]
     printf "%-22s %5.1f frames/s: program %6.1f us, display server %6.1f us a frame\n", label, f,
-           (r[m, "cpu_s_per_s"] - r["window_unmapped", "cpu_s_per_s"]) / f * 1e6,
+           (r[m, "cpu_s_per_s"] - r[u, "cpu_s_per_s"] * (b > 0 && bu > 0 ? b / bu : 1)) / f * 1e6,
            r[m, "server_cpu_s_per_s"] / f * 1e6
 }
 # The flying window `m` per second against the frame-paced plain window beside it: CPU, wakeups
