@@ -133,13 +133,15 @@ private:
         while (ticks_ < due) {
             Step();
         }
-        for (int k = 1; k <= 3; ++k) {
-            markers_[k - 1]->move(kFieldAt + QPoint(orbit::CanvasX(k) - 2, orbit::CanvasY(k) - 2));
-        }
+        MoveMarkers();
     }
 
     void Tick() {
         Step();
+        MoveMarkers();
+    }
+
+    void MoveMarkers() {
         for (int k = 1; k <= 3; ++k) {
             markers_[k - 1]->move(kFieldAt + QPoint(orbit::CanvasX(k) - 2, orbit::CanvasY(k) - 2));
         }
