@@ -1,23 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The straightforward way to show the same thing, as the yardstick for the program's CPU use: a
-// plain Qt window with a 633 × 537 picture widget and three 5 × 5 marker widgets, driven by a
-// 1 ms precise Qt timer. Each tick steps the three satellites with the program's own orbit step,
-// sets one pixel per satellite in the picture with update() of that pixel, and moves each marker
-// with move(). Qt is left to paint as it sees fit.
+// The straightforward ways to show the same thing, as the yardsticks for the program's CPU use: a
+// plain Qt window with a 633 × 537 picture widget and three 5 × 5 marker widgets. Each tick steps
+// the three satellites with the program's own orbit step and sets one pixel per satellite in the
+// picture with update() of that pixel. Qt is left to paint as it sees fit.
 //
-//   vostrelle_bench_baseline [seconds] [--server-pid=N] [--trace]
+// - tick (the default): a 1 ms precise Qt timer runs one tick a timeout and moves each marker with
+//   move() in every tick;
+// - paced: as Qt programs pace an animation, a 16 ms precise Qt timer (the period of Qt's own
+//   animation driver) whose timeout runs every tick due since the start at 1 ms a tick, that is
+//   that many ticks' pixels, then moves the three markers once.
+//
+//   vostrelle_bench_baseline [tick|paced] [seconds] [--server-pid=N] [--trace] [--warm-up=S]
+//                            [--name=NAME]
 //
 // The satellites fly the flights of flightplan.h, their burns applied by the tick itself during
-// the warm-up, so that the markers move as often as the program's do.
+// the warm-up, so that the markers move as often as the program's do. With --warm-up the
+// measuring window starts no earlier than S seconds after the start, so that the yardstick
+// measures the same seconds as a window started beside it. The paints of the picture widget are
+// counted as its frames.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "bench/flightplan.h"
 #include "bench/meter.h"
@@ -29,7 +41,10 @@ namespace {
 constexpr int kShownMs = 300;
 constexpr int kSettleMs = 500;
 constexpr int kWarmUpLimitMs = 30000;
+constexpr int kFrameMs = 16;
 constexpr QPoint kFieldAt(8, 8);
+constexpr const char* kUsage =
+    "[tick|paced] [seconds] [--server-pid=N] [--trace] [--warm-up=S] [--name=NAME]";
 
 class Field : public QWidget {
 public:
@@ -42,9 +57,11 @@ public:
     }
 
     QImage image;
+    long long paints = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        ++paints;
         QPainter painter(this);
         painter.drawImage(event->rect(), image, event->rect());
     }
@@ -69,10 +86,14 @@ private:
 class Baseline : public QWidget {
 public:
     explicit Baseline(const bench::Options& options)
-        : field_(new Field(this)),
+        : paced_(options.mode == "paced"),
+          warmUpMs_(options.warmUp > 0 ? static_cast<qint64>(options.warmUp * 1000.0 + 0.5) : 0),
+          field_(new Field(this)),
           markers_{new Marker(this, Qt::yellow), new Marker(this, Qt::green),
                    new Marker(this, Qt::red)},
-          meter_("baseline", options, [this] { return ticks_; }) {
+          meter_(paced_ ? "paced" : "baseline", options, [this] { return ticks_; }) {
+        sinceStart_.start();
+        meter_.CountFrames([this] { return field_->paints; });
         resize(780, 580);
         Unit2::gm = 100000;
         Unit2::dt = 0.005;
@@ -86,8 +107,8 @@ public:
             Unit2::distsat[k] = 20;
         }
         timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.setInterval(paced_ ? kFrameMs : 1);
+        connect(&timer_, &QTimer::timeout, this, [this] { paced_ ? Frame() : Tick(); });
     }
 
     bool ok() const { return ok_; }
@@ -97,6 +118,7 @@ public:
             Unit2::actsat[k] = 1;
         }
         timer_.start();
+        flying_.start();
         QTimer::singleShot(kWarmUpLimitMs, this, [this] {
             if (!measuring_) {
                 Fail("the warm-up did not end");
@@ -105,7 +127,28 @@ public:
     }
 
 private:
+    // One timeout of the paced timer: every tick due by now, then the markers moved once.
+    void Frame() {
+        const qint64 due = flying_.elapsed();
+        while (ticks_ < due) {
+            Step();
+        }
+        MoveMarkers();
+    }
+
     void Tick() {
+        Step();
+        MoveMarkers();
+    }
+
+    void MoveMarkers() {
+        for (int k = 1; k <= 3; ++k) {
+            markers_[k - 1]->move(kFieldAt + QPoint(orbit::CanvasX(k) - 2, orbit::CanvasY(k) - 2));
+        }
+    }
+
+    // One step of the three satellites and their pixels.
+    void Step() {
         ++ticks_;
         for (int k = 1; k <= 3; ++k) {
             if (Unit2::actsat[k] == 1 && orbit::StepSatellite(k)) {
@@ -122,7 +165,6 @@ private:
                 field_->image.setPixel(x, y, colours[k - 1]);
                 field_->update(x, y, 1, 1);
             }
-            markers_[k - 1]->move(kFieldAt + QPoint(x - 2, y - 2));
         }
     }
 
@@ -133,7 +175,10 @@ private:
                 Unit2::vxsat[k] = Unit2::vxsat[k] + bench::kFlights[k - 1].burnRight;
                 Unit2::vysat[k] = Unit2::vysat[k] + bench::kFlights[k - 1].burnDown;
                 if (++burnt_ == 3) {
-                    QTimer::singleShot(kSettleMs, this, [this] { Measure(); });
+                    const qint64 settle =
+                        std::max<qint64>(kSettleMs, warmUpMs_ - sinceStart_.elapsed());
+                    QTimer::singleShot(static_cast<int>(settle), Qt::PreciseTimer, this,
+                                       [this] { Measure(); });
                 }
             }
         }
@@ -145,7 +190,10 @@ private:
             return;
         }
         measuring_ = true;
-        std::printf("baseline: warm-up over after %lld ticks\n", ticks_);
+        if (paced_) {
+            meter_.AddNote("frame_ms=" + std::to_string(kFrameMs));
+        }
+        std::printf("%s: warm-up over after %lld ticks\n", paced_ ? "paced" : "baseline", ticks_);
         meter_.Start([this] {
             if (!InFlight()) {
                 Fail("a satellite crashed while measuring");
@@ -159,11 +207,14 @@ private:
     }
 
     void Fail(const char* why) {
-        std::fprintf(stderr, "baseline: %s\n", why);
+        std::fprintf(stderr, "%s: %s\n", paced_ ? "paced" : "baseline", why);
         ok_ = false;
         close();
     }
 
+    const bool paced_;
+    const qint64 warmUpMs_;
+    QElapsedTimer sinceStart_, flying_;
     Field* field_;
     Marker* markers_[3];
     QTimer timer_;
@@ -178,8 +229,11 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bench::Options options =
-        bench::ParseOptions(argc, argv, "[seconds] [--server-pid=N] [--trace]");
+    const bench::Options options = bench::ParseOptions(argc, argv, kUsage);
+    if (!options.mode.empty() && options.mode != "tick" && options.mode != "paced") {
+        std::fprintf(stderr, "usage: %s %s\n", argv[0], kUsage);
+        return 64;
+    }
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

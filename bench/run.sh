@@ -10,6 +10,8 @@
 # seconds: length of each measuring window (10 by default). build-dir: a build folder to use, made
 # with the release preset (tests left out) if it does not exist yet; by default the release
 # preset's own folder. STARTUP_RUNS sets how many times each start-up is measured (100).
+# The compositors' subshells add to a copy of the started processes' list and stop them themselves.
+# shellcheck disable=SC2030,SC2031
 set -euo pipefail
 
 seconds=${1:-10}
@@ -41,75 +43,154 @@ run() {
     "$@" | tee -a "$results"
 }
 
-# Runs the window in a mode with two bare clocks in empty windows beside it, measured at the same
-# time: a 1 ms Qt timer, the yardstick of the cost per wakeup, and the toolkit's clock, that of the
-# tick rate. Any further words are a command put before all three (taskset, say).
+# The cores this script may use (its affinity, as `taskset -c 11-14 bench/run.sh` sets it), one a
+# line: the two busy cores are the first two of them, the start-ups run on the last.
+cores=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+    awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); ++c) print c }')
+
+# Runs the window in a mode with yardsticks beside it, measured over the same seconds: a bare
+# 1 ms Qt timer in an empty window (the yardstick of what 1,000 wakeups a second cost), the
+# toolkit's clock in an empty window (that of the tick rate) and, for the flying window, the plain
+# Qt window paced as Qt paces an animation (a 16 ms timer, each timeout drawing the ticks due and
+# moving the markers once), unless beside_paced=0. Any further words are a command put before all
+# of them (taskset, say).
 run_beside() {
     local mode=$1 name=$2 server=$3
     shift 3
+    local started=()
     "$@" "$bin/vostrelle_bench_timer" precise --window "$seconds" --warm-up=$beside_warm_up \
         --name="beside_$name" --server-pid="$server" >>"$results" &
-    local beside=$!
+    started+=($!)
     "$@" "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --warm-up=$beside_warm_up \
         --name="clock_$name" --server-pid="$server" >>"$results" &
-    local clock=$!
+    started+=($!)
+    if [[ $mode == flying && ${beside_paced:-1} == 1 ]]; then
+        "$@" "$bin/vostrelle_bench_baseline" paced "$seconds" --warm-up=$beside_warm_up \
+            --name="paced_$name" --server-pid="$server" >>"$results" &
+        started+=($!)
+    fi
     run "$@" "$bin/vostrelle_bench_window" "$mode" "$seconds" --name="$name" --server-pid="$server"
-    wait "$beside" "$clock"
+    wait "${started[@]}"
 }
 
-echo "Each for ${seconds} s, display $DISPLAY, $(nproc) cores, $(uname -r)"
+# Waits up to 10 s for a Wayland compositor's socket; false, with its log, when it does not come.
+wait_socket() {
+    local socket=$1 log=$2
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/$socket ]] && return 0
+        sleep 0.1
+    done
+    echo "the compositor did not start:" >&2
+    cat "$log" >&2
+    return 1
+}
+
+# The flying and idle window, with their yardsticks, under the compositor `server` (its process)
+# listening on `socket`; the names begin with `prefix`.
+run_wayland() {
+    local prefix=$1 server=$2 socket=$3
+    (
+        export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket
+        unset DISPLAY
+        run_beside flying "${prefix}_window" "$server"
+        run_beside idle "${prefix}_window_idle" "$server"
+    )
+}
+
+have_wayland() {
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null
+}
+
+echo "Each for ${seconds} s, display $DISPLAY, cores $(paste -sd, <<<"$cores"), $(uname -r)"
+echo "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt"))"
 echo "== X11 (Xvfb)"
 run_beside flying window "$xpid"
 run_beside idle window_idle "$xpid"
 run_beside unmapped window_unmapped "$xpid"
-run "$bin/vostrelle_bench_baseline" "$seconds" --server-pid="$xpid"
+run "$bin/vostrelle_bench_baseline" tick "$seconds" --server-pid="$xpid"
 for clock in precise coarse toolkit; do
     run "$bin/vostrelle_bench_timer" "$clock" "$seconds" --server-pid="$xpid"
 done
 run "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --server-pid="$xpid"
 
-echo "== Wayland (weston, headless backend)"
-if command -v weston >/dev/null &&
-    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null; then
-    socket=vostrelle-bench-$$
+echo "== Wayland: weston, headless backend, pixman renderer"
+if command -v weston >/dev/null && have_wayland; then
+    socket=vostrelle-bench-weston-$$
     weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 \
         --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
-    wpid=$!
-    pids+=("$wpid")
-    for _ in $(seq 100); do
-        [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-        sleep 0.1
-    done
-    if [[ -S $XDG_RUNTIME_DIR/$socket ]]; then
-        (
-            export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket
-            unset DISPLAY
-            run_beside flying wl_window "$wpid"
-            run_beside idle wl_window_idle "$wpid"
-            run "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --name=wl_timer_toolkit \
-                --server-pid="$wpid"
-        )
-    else
-        echo "weston did not start:" >&2
-        cat "$work/weston.log" >&2
+    pids+=($!)
+    if wait_socket "$socket" "$work/weston.log"; then
+        run_wayland wl "${pids[-1]}" "$socket"
     fi
     stop_started
 else
     echo "weston or Qt's Wayland platform is missing: left out"
 fi
 
-echo "== 2 cores (0 and 1) shared with 4 busy processes"
+# KDE's and GNOME's compositors, each in a window of the X server, as a nested session runs, on a
+# session bus of their own (both ask it for names at start). KWin's binary carries file
+# capabilities that a container refuses to exec with: a copy of it carries none. Each runs in a
+# subshell that stops what it started (the bus, the compositor) when it ends.
+start_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" \
+        4>"$work/bus.pid"
+    pids+=("$(cat "$work/bus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+echo "== Wayland: kwin_wayland nested in Xvfb"
+if command -v kwin_wayland >/dev/null && command -v dbus-daemon >/dev/null && have_wayland; then
+    (
+        trap stop_started EXIT
+        start_bus
+        cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        socket=vostrelle-bench-kwin-$$
+        HOME=$work/home "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" \
+            --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities \
+            >"$work/kwin.log" 2>&1 &
+        pids+=($!)
+        if wait_socket "$socket" "$work/kwin.log"; then
+            run_wayland kw "${pids[-1]}" "$socket"
+        fi
+        stop_started
+    )
+else
+    echo "kwin_wayland, dbus-daemon or Qt's Wayland platform is missing: left out"
+fi
+
+echo "== Wayland: mutter nested in Xvfb"
+if command -v mutter >/dev/null && command -v dbus-daemon >/dev/null && have_wayland; then
+    (
+        trap stop_started EXIT
+        start_bus
+        socket=vostrelle-bench-mutter-$$
+        HOME=$work/home mutter --nested --wayland --no-x11 --wayland-display="$socket" \
+            >"$work/mutter.log" 2>&1 &
+        pids+=($!)
+        if wait_socket "$socket" "$work/mutter.log"; then
+            run_wayland mu "${pids[-1]}" "$socket"
+        fi
+        stop_started
+    )
+else
+    echo "mutter, dbus-daemon or Qt's Wayland platform is missing: left out"
+fi
+
+busy=$(echo "$cores" | head -n 2 | paste -sd,)
+echo "== 2 cores ($busy) shared with 4 busy processes"
 for _ in 1 2 3 4; do
-    taskset -c 0,1 bash -c 'while :; do :; done' &
+    taskset -c "$busy" bash -c 'while :; do :; done' &
     pids+=($!)
 done
-run_beside flying c2_window "$xpid" taskset -c 0,1
+# The tick rate alone is judged here: the paced window would only add to the load.
+beside_paced=0 run_beside flying c2_window "$xpid" taskset -c "$busy"
 stop_started
 
 # The start-ups run with the X server on one core, the last this script may use: the server and
 # the starting program take turns there and no run waits for another core to wake up, so that
 # the fastest runs of the three programs are far less scattered than across cores.
-core=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' | tail -n 1 | sed 's/.*-//')
+core=$(echo "$cores" | tail -n 1)
 echo "== Start-up to the painted scene, $startup_runs runs each, interleaved, on core $core"
 taskset -pc "$core" "$xpid" >/dev/null
 run taskset -c "$core" "$bin/vostrelle_bench_startup" "$startup_runs"

@@ -23,11 +23,18 @@ failed() {
     cat "$log" >&2
     exit 1
 }
+# A folder given is taken from where the script was started; one that exists is built from the
+# sources it was configured with (another checkout, a merged tree), one that does not is made
+# from these.
 if [[ -z $build ]]; then
     build=$root/build/release
     (cd "$root" && cmake --preset release) >"$log" 2>&1 || failed
-elif [[ ! -f $build/CMakeCache.txt ]]; then
-    (cd "$root" && cmake --preset release -B "$build" -DVOSTRELLE_TESTS=OFF) >"$log" 2>&1 || failed
+else
+    build=$(realpath -m "$build")
+    if [[ ! -f $build/CMakeCache.txt ]]; then
+        (cd "$root" && cmake --preset release -B "$build" -DVOSTRELLE_TESTS=OFF) >"$log" 2>&1 ||
+            failed
+    fi
 fi
 cmake --build "$build" --target "$bench_target" >>"$log" 2>&1 || failed
 bin=$build/bench

@@ -11,9 +11,13 @@ tools/windows.sh):
   flight; its CPU (all threads) and wineserver's per second of wall time, and its wakeups (its
   threads' context switches) per second; goal: at most 0.1 % of a core and 20 wakeups a second.
   Further deployed folders given with --also (an earlier build, say) are measured the same way,
-  one after the other, for a figure beside it.
+  one after the other, for a figure beside it, and then Wine's own notepad, for wineserver's
+  figures without the program.
 
-  bench/wine.py [seconds] [--also DIR]...
+  bench/wine.py [seconds] [--also DIR]... [--rest-only]
+
+With --rest-only the clock is left out, and the Windows build is not needed: only the deployed
+folders are measured. Each thread's CPU and wakeups at rest are printed below the figure.
 """
 import argparse
 import os
@@ -30,9 +34,49 @@ TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def cpu_seconds(pid):
+    """CPU seconds of all the process's threads: from their scheduler statistics, to the
+    nanosecond, where the kernel keeps them; else from the process's times, in clock ticks (10 ms
+    where USER_HZ is 100: a whole 0.1 % of a core over 10 s)."""
+    total, seen = 0, False
+    for task in threads(pid):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+                seen = True
+        except (OSError, ValueError, IndexError):
+            pass
+    if seen:
+        return total / 1e9
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def threads(pid):
+    try:
+        return os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return []
+
+
+def thread_figures(pid):
+    """Each thread's name, CPU nanoseconds and context switches, by thread id."""
+    figures = {}
+    for task in threads(pid):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                ns = int(f.read().split()[0])
+            waits = 0
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        waits += int(line.split()[1])
+            figures[task] = (name, ns, waits)
+        except (OSError, ValueError, IndexError):
+            pass
+    return figures
 
 
 def switches(pid):
@@ -124,31 +168,37 @@ def clocks(session, seconds):
     return results
 
 
-def at_rest(session, folder, seconds):
-    exe = os.path.join(folder, "vostrelle.exe")
-    program = subprocess.Popen(["wine", exe], env=session.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, cwd=folder)
+def at_rest(session, folder, seconds, exe="vostrelle.exe", title="^Vostrelle$"):
+    path = os.path.join(folder, exe) if folder else exe
+    program = subprocess.Popen(["wine", path], env=session.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, cwd=folder or None)
     try:
         deadline = time.monotonic() + 90
         window = ""
         while time.monotonic() < deadline and not window:
-            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vostrelle$"],
+            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                     env=session.env, capture_output=True, text=True).stdout
             time.sleep(0.3)
         if not window:
-            sys.exit(f"no window from {exe}")
+            sys.exit(f"no window from {path}")
         subprocess.run(["xdotool", "mousemove", "1270", "1010"], env=session.env)
         time.sleep(3)
-        pid = program_pid("vostrelle.exe")
+        pid = program_pid(exe)
         server = wineserver_pid(session.prefix)
         c0, s0, w0 = cpu_seconds(pid), cpu_seconds(server), switches(pid)
+        sw0 = switches(server)
+        f0 = thread_figures(pid)
         t0 = time.monotonic()
         time.sleep(seconds)
         t = time.monotonic() - t0
+        f1 = thread_figures(pid)
+        by_thread = sorted(((f1[k][1] - f0[k][1]) / t / 1e9, (f1[k][2] - f0[k][2]) / t, f1[k][0], k)
+                           for k in f1 if k in f0)
         return {"cpu": (cpu_seconds(pid) - c0) / t, "server": (cpu_seconds(server) - s0) / t,
-                "wakeups": (switches(pid) - w0) / t}
+                "wakeups": (switches(pid) - w0) / t, "server_wakeups": (switches(server) - sw0) / t,
+                "threads": by_thread[::-1]}
     finally:
-        subprocess.run(["wine", "taskkill", "/IM", "vostrelle.exe"], env=session.env,
+        subprocess.run(["wine", "taskkill", "/IM", exe], env=session.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             program.wait(timeout=30)
@@ -161,25 +211,40 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("seconds", nargs="?", type=float, default=10)
     parser.add_argument("--also", action="append", default=[])
+    parser.add_argument("--rest-only", action="store_true",
+                        help="only the deployed programs at rest, without the Windows build")
     args = parser.parse_args()
-    subprocess.run(["cmake", "--build", os.path.join(WIN, "program"), "--target",
-                    "vostrelle_bench_wine_clock"], check=True, stdout=subprocess.DEVNULL)
+    if not args.rest_only:
+        subprocess.run(["cmake", "--build", os.path.join(WIN, "program"), "--target",
+                        "vostrelle_bench_wine_clock"], check=True, stdout=subprocess.DEVNULL)
     work = tempfile.mkdtemp(prefix="vostrelle-wine-bench-")
     session = Session(work)
     try:
         wine = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout
         print(f"Each for {args.seconds:g} s under {wine.strip()}, {os.cpu_count()} cores")
-        r = clocks(session, args.seconds)
-        qt, tk = float(r["wine_precise"]["ticks_per_s"]), float(r["wine_toolkit"]["ticks_per_s"])
-        ratio = tk / qt if qt else 0
-        print(f"clock: toolkit {tk:.0f} ticks/s, bare precise Qt timer {qt:.0f} ticks/s in the "
-              f"same run: {ratio:.3f} (goal 0.98: {'PASS' if ratio >= 0.98 else 'MISS'})")
+        if not args.rest_only:
+            r = clocks(session, args.seconds)
+            qt = float(r["wine_precise"]["ticks_per_s"])
+            tk = float(r["wine_toolkit"]["ticks_per_s"])
+            ratio = tk / qt if qt else 0
+            print(f"clock: toolkit {tk:.0f} ticks/s, bare precise Qt timer {qt:.0f} ticks/s in "
+                  f"the same run: {ratio:.3f} (goal 0.98: {'PASS' if ratio >= 0.98 else 'MISS'})")
         for folder in [os.path.join(WIN, "deploy")] + args.also:
             rest = at_rest(session, folder, args.seconds)
             ok = rest["cpu"] <= 0.001 and rest["wakeups"] <= 20
-            print(f"at rest ({folder}): {100 * rest['cpu']:.2f} % of a core, wineserver "
-                  f"{100 * rest['server']:.2f} %, {rest['wakeups']:.1f} wakeups/s "
-                  f"(goal 0.1 % and 20/s: {'PASS' if ok else 'MISS'})")
+            print(f"at rest ({folder}): {100 * rest['cpu']:.3f} % of a core, "
+                  f"{rest['wakeups']:.1f} wakeups/s (goal 0.1 % and 20/s: "
+                  f"{'PASS' if ok else 'MISS'}); wineserver {100 * rest['server']:.3f} %, "
+                  f"{rest['server_wakeups']:.1f} wakeups/s")
+            for cpu, wakeups, name, task in rest["threads"]:
+                if cpu > 0 or wakeups > 0:
+                    print(f"    thread {task} {name}: {100 * cpu:.3f} %, {wakeups:.1f} wakeups/s")
+        # What wineserver does for Wine's own processes and a window at rest, without the program:
+        # the same figures with Wine's notepad.
+        rest = at_rest(session, "", args.seconds, "notepad.exe", "Notepad$")
+        print(f"Wine's notepad at rest, beside: {100 * rest['cpu']:.3f} % of a core, "
+              f"{rest['wakeups']:.1f} wakeups/s; wineserver {100 * rest['server']:.3f} %, "
+              f"{rest['server_wakeups']:.1f} wakeups/s")
     finally:
         session.close()
         shutil.rmtree(work, ignore_errors=True)

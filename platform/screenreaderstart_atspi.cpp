@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -33,19 +33,27 @@ public:
         bus.connect(QString(), kPath, kProperties, "PropertiesChanged", this,
                     SLOT(Changed(QString, QVariantMap, QStringList)));
         // The status may have turned on after Qt asked it and before the watch listened (a
-        // screen reader started with the program, as at the start of a session). Asked only of
-        // a bus that runs: a call to its name would start one.
-        if (QAccessible::isActive() || !bus.isConnected() ||
-            !bus.interface()->isServiceRegistered(kService)) {
+        // screen reader started with the program, as at the start of a session). Asked without
+        // waiting: the answer comes as an event of the loop, so that the start does not wait for
+        // the session bus and the accessibility bus to answer in turn. Asked only of a bus that
+        // runs: without auto-start, a call to a name that nobody holds is answered with an error
+        // at once instead of starting the bus.
+        if (QAccessible::isActive() || !bus.isConnected()) {
             return;
         }
         QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kProperties, "GetAll");
         get << QString(kStatus);
-        const QDBusMessage reply = bus.call(get, QDBus::Block, kTimeout);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-            SaysEnabled(qdbus_cast<QVariantMap>(reply.arguments().constFirst()))) {
-            BringQtBridgeOn();
-        }
+        get.setAutoStartService(false);
+        auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(get, kTimeout), this);
+        connect(answer, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusMessage reply = w->reply();
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                !QAccessible::isActive() &&
+                SaysEnabled(qdbus_cast<QVariantMap>(reply.arguments().constFirst()))) {
+                BringQtBridgeOn();
+            }
+        });
     }
 
 private slots:

@@ -56,9 +56,10 @@ for flag in "$@"; do
                        wine wine64 xvfb xauth xdotool x11-utils icoutils nsis)
             ;;
         --bench)
-            # The benchmarks run the window in a private X server (unmapping it through xcb) and
-            # in a headless weston, and pin programs to two cores with taskset.
-            packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux)
+            # The benchmarks run the window in a private X server (unmapping it through xcb), in
+            # a headless weston and under the compositors of KDE and GNOME nested in that X
+            # server (kwin_wayland, mutter), and pin programs to cores with taskset.
+            packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux kwin-wayland mutter)
             ;;
         *)
             echo "tools/deps.sh: unknown flag '$flag' (--test, --windows and --bench are known)" >&2
