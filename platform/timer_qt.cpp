@@ -20,9 +20,7 @@ public:
     void WakeAt(MonotonicTime at) override {
         const auto left = at - Now();
         const long long ms =
-            left.count() <= 0
-                ? 0
-                : std::chrono::ceil<std::chrono::milliseconds>(left).count();
+            left.count() <= 0 ? 0 : std::chrono::ceil<std::chrono::milliseconds>(left).count();
         timer_.start(static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000)));
     }
     void Stop() override { timer_.stop(); }

@@ -33,14 +33,15 @@ constexpr std::chrono::milliseconds kUnseenWait(100);
 // - a clock of a frame or slower, its next tick;
 // - a clock faster than a frame, while a window can be seen, the next frame: the compositor's
 //   frame callback on Wayland (and a wakeup a tenth of a second later should the compositor
-//   withhold it), elsewhere the tick of its grid a frame after the last;
+//   withhold it), elsewhere a frame after the last;
 // - a faster clock with no window to be seen, a tenth of a second after the last wakeup.
 // At each wakeup every tick due runs, in the order of the grids, then, while the frames are
 // paced, the display refreshes once. The ticks that the pacing held back until the wakeup
 // planned all run; those that fell due from that wakeup on, which the program could not run
 // then (a long handler, the process stopped), merge into one, so that a stall brings no burst.
 // A wakeup that comes inside a handler (its nested loop) or while the ticks themselves run (an
-// error box of a tick) drops the ticks due, as it always has.
+// error box of a tick) drops the ticks due, and so do the ticks that fall due after it, till the
+// handler ends.
 class TTimer::Pacer {
 public:
     Pacer() : source_(MakeTimerSource([this] { Wake(); })) {
@@ -106,10 +107,11 @@ public:
         }
     }
 
-    // For tests: the wakeups come from `source`, and every clock starts afresh on its time.
-    void UseSource(std::unique_ptr<TimerSource> source) {
+    // For tests: the wakeups come from the source `make` makes for the pacer's wake function,
+    // and every running clock starts afresh on its time.
+    void UseSource(const std::function<std::unique_ptr<TimerSource>(std::function<void()>)>& make) {
         source_->Stop();
-        source_ = std::move(source);
+        source_ = make([this] { Wake(); });
         planned_ = Time::max();
         lastWake_ = Time();
         const std::vector<TTimer*> clocks = running_;
@@ -118,7 +120,6 @@ public:
         }
         Plan();
     }
-    Time Planned() const { return planned_; }
 
 private:
     // Runs the ticks due before an input event reaches its widget.
@@ -183,8 +184,9 @@ private:
         }
         const Time now = Now();
         const auto frame = Frame();
-        const bool fast = std::any_of(running_.begin(), running_.end(),
-                                      [&](const TTimer* c) { return c->interval_ < frame.count(); });
+        const bool fast = std::any_of(running_.begin(), running_.end(), [&](const TTimer* c) {
+            return c->interval_ < frame.count();
+        });
         const bool paced = fast && Seen();
         if (Application) {
             Application->Display().SetPaced(paced);
@@ -200,19 +202,19 @@ private:
         // wakeup planned is there should it not come.
         bool byCompositor = false;
         if (paced && DisplaySync::PacedByCompositor() && !holdFrame_) {
-            byCompositor = awaitingFrame_ || (Application && Application->Display().RequestFrame([this] { CompositorFrame(); }));
+            byCompositor =
+                awaitingFrame_ ||
+                (Application && Application->Display().RequestFrame([this] { CompositorFrame(); }));
             awaitingFrame_ = byCompositor;
         }
-        const Time from = !paced          ? lastWake_ + kUnseenWait
+        const Time from = !paced         ? lastWake_ + kUnseenWait
                           : byCompositor ? now + kUnseenWait
                                          : lastWake_ + frame;
         Time want = Time::max();
         for (const TTimer* c : running_) {
-            long long n = c->next_;
-            if (n > 1 && c->interval_ < frame.count()) {
-                n = std::max(n, c->FirstAfter(from - std::chrono::nanoseconds(1)));
-            }
-            want = std::min(want, c->Due(n));
+            const Time next = c->Due(c->next_);
+            want = std::min(
+                want, c->next_ > 1 && c->interval_ < frame.count() ? std::max(next, from) : next);
         }
         if (want != planned_) {
             planned_ = want;
@@ -292,11 +294,23 @@ private:
 
     // The ticks due by `now` are dropped.
     void Drop(Time now) {
+        dropped_ = dropped_ || !running_.empty();
         for (TTimer* c : running_) {
             c->next_ = std::max(c->next_, c->FirstAfter(now));
         }
     }
 
+public:
+    // A handler has ended, with no other running: if the loop ran inside it and dropped ticks,
+    // those that fell due since, inside it too, are dropped as well.
+    void HandlerDone() {
+        if (dropped_) {
+            Drop(Now());
+            dropped_ = false;
+        }
+    }
+
+private:
     static Pacer* pacer_;
     static int clocks_;
 
@@ -308,6 +322,7 @@ private:
     bool busy_ = false;           // the ticks, or the refresh after them, run
     bool awaitingFrame_ = false;  // the compositor's next frame is asked for
     bool holdFrame_ = false;      // the next frame comes from the source
+    bool dropped_ = false;        // a handler running, the loop dropped ticks inside it
 };
 
 TTimer::Pacer* TTimer::Pacer::pacer_ = nullptr;
@@ -344,8 +359,8 @@ long long TTimer::FirstAfter(Time t) const {
         return 1;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(t - start_);
-    const auto period = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::milliseconds(interval_));
+    const auto period =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::milliseconds(interval_));
     return elapsed.count() / period.count() + 1;
 }
 
@@ -405,6 +420,19 @@ void TTimer::WakeAll(const TObject* ticked) {
 void TTimer::CatchUp() {
     if (Pacer* pacer = Pacer::Get()) {
         pacer->CatchUp();
+    }
+}
+
+void TTimer::PaceWith(
+    const std::function<std::unique_ptr<TimerSource>(std::function<void()>)>& make) {
+    if (Pacer* pacer = Pacer::Get()) {
+        pacer->UseSource(make);
+    }
+}
+
+void TTimer::HandlerDone() {
+    if (Pacer* pacer = Pacer::Get()) {
+        pacer->HandlerDone();
     }
 }
 

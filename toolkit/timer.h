@@ -55,12 +55,19 @@ public:
     // Runs every tick due by now, as the loop is about to hand over an input event or answer a
     // screen reader; nothing inside a handler or a refresh, nor while the ticks run.
     static void CatchUp();
+    // Told by the application as each handler ends, and no other runs (an error box it brought
+    // closed too).
+    static void HandlerDone();
     // A window has been exposed or hidden: the clocks wake as often as what can be seen needs.
     static void WindowsChanged();
 
 private:
     friend class TestAccess;
     class Pacer;
+    // For tests: the clocks' wakeups come from the source `make` makes for the wake function it is
+    // handed, on that source's time. Only while a clock exists.
+    static void PaceWith(
+        const std::function<std::unique_ptr<TimerSource>(std::function<void()>)>& make);
     using Time = std::chrono::steady_clock::time_point;
 
     // The grid starts afresh from now, or the clock stops, as its settings say.
