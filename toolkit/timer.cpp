@@ -22,7 +22,8 @@ std::vector<TTimer*>& RestingClocks() {
     return clocks;
 }
 
-// How long a clock with no window to be seen waits between two wakeups at most once.
+// The least time between two wakeups of a clock faster than a frame while no window can be seen:
+// ten a second at most.
 constexpr std::chrono::milliseconds kUnseenWait(100);
 }  // namespace
 
