@@ -116,17 +116,20 @@ struct Clock {
     MonotonicTime At(nanoseconds after) const { return start + after; }
     // The ticks of the grid due by `after` from the start.
     long long DueBy(nanoseconds after) const { return after / milliseconds(interval); }
+    // The ticks run by a wakeup that comes well after the moment `planned` it was set for: every
+    // tick due before that moment, and one for those due from then on.
+    long long HeldThenOne(MonotonicTime planned) const { return DueBy(planned - start - 1ns) + 1; }
 };
 
 // The bounds of the wakeups over `span` for a clock of `interval`: once a frame while the window
 // can be seen, ten a second while it cannot, once a tick for a clock slower than a frame.
 std::pair<long long, long long> WakeupsFor(int interval, bool shown, milliseconds span) {
-    const milliseconds frame(toolkit::DisplaySync::FramePeriod());
-    if (interval >= frame.count()) {
+    const nanoseconds frame = toolkit::DisplaySync::FramePeriod();
+    if (milliseconds(interval) >= frame) {
         const long long ticks = span / milliseconds(interval);
         return {ticks, ticks};
     }
-    const milliseconds every = shown ? frame : 100ms;
+    const nanoseconds every = shown ? frame : nanoseconds(100ms);
     return {span / every - 1, span / every + 2};
 }
 
@@ -161,7 +164,7 @@ private slots:
         const auto [fewest, most] = WakeupsFor(interval, shown, span);
         QVERIFY2(c.time->wakeups >= fewest && c.time->wakeups <= most,
                  qPrintable(QString("%1 wakeups").arg(c.time->wakeups)));
-        if (shown && interval < toolkit::DisplaySync::FramePeriod()) {
+        if (shown && milliseconds(interval) < toolkit::DisplaySync::FramePeriod()) {
             // Each wakeup refreshed the window after its ticks.
             QCOMPARE(TestAccess::Widget(*c.f.window->marker)->x(), c.f.window->marker->Left());
         }
@@ -200,7 +203,7 @@ private slots:
             c.time->RunTo(c.At(at) - std::chrono::microseconds(lateUs));
             const MonotonicTime planned = c.time->set;
             QVERIFY(planned < c.At(at));
-            expected = (planned - c.start) / milliseconds(interval);
+            expected = c.HeldThenOne(planned);
         }
         if (lateUs == 0) {
             c.time->RunTo(c.At(at));
@@ -237,7 +240,7 @@ private slots:
         const MonotonicTime planned = c.time->set;
         c.time->Stall(milliseconds(stallMs));
         // Every tick held back for the wakeup planned, and one for all that fell due after.
-        QCOMPARE(c.ticks, (planned - c.start) / milliseconds(interval));
+        QCOMPARE(c.ticks, c.HeldThenOne(planned));
         // The grid goes on from there.
         const long long after = c.ticks;
         const nanoseconds resumed = c.time->now - c.start;
@@ -281,7 +284,7 @@ private slots:
         const nanoseconds ended = c.time->now - c.start;
         if (!nestedLoop) {
             c.time->Stall(c.time->now - planned);
-            QCOMPARE(c.ticks, (planned - c.start) / milliseconds(interval));
+            QCOMPARE(c.ticks, c.HeldThenOne(planned));
             return;
         }
         c.time->RunTo(c.At(ended + 500ms));

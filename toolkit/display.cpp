@@ -23,10 +23,12 @@ bool DisplaySync::PacedByCompositor() {
     return paced;
 }
 
-int DisplaySync::FramePeriod() {
+std::chrono::nanoseconds DisplaySync::FramePeriod() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal rate = screen ? screen->refreshRate() : 60.0;
-    return std::clamp(static_cast<int>(1000.0 / (rate > 1.0 ? rate : 60.0)), 4, 50);
+    const auto period = std::chrono::nanoseconds(
+        static_cast<long long>(1e9 / std::clamp<qreal>(rate > 1.0 ? rate : 60.0, 20.0, 250.0)));
+    return period;
 }
 
 // Runs the refresh, or the pacing clock's frame, when an update request the display made of a
@@ -115,7 +117,8 @@ void DisplaySync::Due(const TControl* control) {
             return;
         }
     }
-    frame_->start(FramePeriod());
+    frame_->start(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(FramePeriod()).count()));
 }
 
 void DisplaySync::SetPaced(bool on) {

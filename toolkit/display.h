@@ -13,6 +13,7 @@
 // controls wait, keeping their state, and are synced when the window is exposed again, before it
 // is painted, so that it paints once with everything that changed meanwhile.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     // function). False where the window system paces nothing, or no window is there to ask.
     bool RequestFrame(std::function<void()> frame);
 
-    // One frame of the primary screen, in milliseconds; and whether the compositor paces them.
-    static int FramePeriod();
+    // One frame of the primary screen (its refresh period); and whether the compositor paces
+    // the frames.
+    static std::chrono::nanoseconds FramePeriod();
     static bool PacedByCompositor();
 
     // Whether `control` lies in a window that is shown but cannot be seen.

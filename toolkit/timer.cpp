@@ -157,9 +157,7 @@ private:
         }
     };
 
-    static std::chrono::milliseconds Frame() {
-        return std::chrono::milliseconds(DisplaySync::FramePeriod());
-    }
+    static std::chrono::nanoseconds Frame() { return DisplaySync::FramePeriod(); }
 
     // Whether a window of the program can be seen: shown and exposed.
     static bool Seen() {
@@ -186,7 +184,7 @@ private:
         const Time now = Now();
         const auto frame = Frame();
         const bool fast = std::any_of(running_.begin(), running_.end(), [&](const TTimer* c) {
-            return c->interval_ < frame.count();
+            return std::chrono::milliseconds(c->interval_) < frame;
         });
         const bool paced = fast && Seen();
         if (Application) {
@@ -214,8 +212,9 @@ private:
         Time want = Time::max();
         for (const TTimer* c : running_) {
             const Time next = c->Due(c->next_);
-            want = std::min(
-                want, c->next_ > 1 && c->interval_ < frame.count() ? std::max(next, from) : next);
+            want = std::min(want, c->next_ > 1 && std::chrono::milliseconds(c->interval_) < frame
+                                      ? std::max(next, from)
+                                      : next);
         }
         if (want != planned_) {
             planned_ = want;
