@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -43,9 +45,9 @@ private:
 #ifdef VOSTRELLE_HAVE_GLIB
 // Where Qt's loop runs on GLib's main context (its event dispatcher on Linux unless QT_NO_GLIB
 // is set), a GLib source of its own, dispatched by the loop like Qt's socket notifiers and at the
-// same priority, but calling `ready` straight away: a thousand ticks a second are spared an event
-// each, sent through the application's notify. Like Qt's own sources it may run in a loop nested
-// in its own dispatch (a box shown by a handler): the clock drops such ticks itself.
+// same priority, but calling `ready` straight away: each wakeup is spared an event sent through
+// the application's notify. Like Qt's own sources it may run in a loop nested
+// in its own dispatch (a box shown by a handler): the clocks drop the ticks due then themselves.
 class GlibWatch : public ReadWatch {
 public:
     GlibWatch(int fd, std::function<void()> ready) : fd_(fd), ready_(std::move(ready)) {
@@ -107,28 +109,30 @@ std::unique_ptr<ReadWatch> WatchForReading(int fd, std::function<void()> ready) 
     return std::make_unique<NotifierWatch>(fd, std::move(ready));
 }
 
-// A periodic timerfd keeps an exact schedule in the kernel: each period falls due on a fixed grid
-// however late the loop was, and expirations that pile up while the loop is busy are read as one.
-// The kernel refusing to set the clock, or reading it failing for any reason but an interrupted or
-// empty read, gives the timerfd up for the precise Qt timer (SystemTimerSource).
+// A one-shot timerfd on the monotonic clock, set to the absolute moment of the next wakeup: the
+// clock's own grid decides that moment, and the kernel wakes the loop then however long it slept.
+// The kernel refusing to set the clock, or reading it failing for any reason but an interrupted
+// or empty read, gives the timerfd up for the precise Qt timer (SystemTimerSource).
 class TimerFdSource : public SystemTimerSource {
 public:
-    TimerFdSource(int fd, std::function<void()> tick)
-        : SystemTimerSource(std::move(tick)),
+    TimerFdSource(int fd, std::function<void()> wake)
+        : SystemTimerSource(std::move(wake)),
           fd_(fd),
-          watch_(WatchForReading(fd, [this] { Expired(); })) {}
+          watch_(WatchForReading(fd, [this] { Ready(); })) {}
     ~TimerFdSource() override { Release(); }
     TimerFdSource(const TimerFdSource&) = delete;
     TimerFdSource& operator=(const TimerFdSource&) = delete;
 
 private:
-    bool Arm(int milliseconds) override {
-        const long ns = static_cast<long>(milliseconds) * 1000000L;
-        itimerspec period{};
-        period.it_interval.tv_sec = ns / 1000000000L;
-        period.it_interval.tv_nsec = ns % 1000000000L;
-        period.it_value = period.it_interval;
-        if (timerfd_settime(fd_, 0, &period, nullptr) != 0) {
+    bool Arm(MonotonicTime at) override {
+        // The steady clock is CLOCK_MONOTONIC; a moment passed expires at once, and the zero
+        // moment, which would disarm the timer, is taken as the nanosecond after it.
+        const long long ns = std::max<long long>(
+            1, std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
+        itimerspec when{};
+        when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000LL);
+        when.it_value.tv_nsec = static_cast<long>(ns % 1000000000LL);
+        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) != 0) {
             return false;
         }
         watch_->SetEnabled(true);
@@ -149,16 +153,17 @@ private:
         }
     }
 
-    void Expired() {
+    void Ready() {
         std::uint64_t expirations = 0;
         ssize_t n;
         do {
             n = ::read(fd_, &expirations, sizeof expirations);
         } while (n < 0 && errno == EINTR);
         if (n == static_cast<ssize_t>(sizeof expirations)) {
-            Tick();
+            Expired();
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Woken with nothing to read (another reader was first): wait for the next period.
+            // Woken with nothing to read (another reader was first, or the timer was set again
+            // meanwhile): the wakeup set stands.
         } else {
             FallBack();
         }
@@ -170,12 +175,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> tick) {
+std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> wake) {
     const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0) {
-        return MakeQtTimerSource(std::move(tick));
+        return MakeQtTimerSource(std::move(wake));
     }
-    return std::make_unique<TimerFdSource>(fd, std::move(tick));
+    return std::make_unique<TimerFdSource>(fd, std::move(wake));
 }
 
 }  // namespace toolkit

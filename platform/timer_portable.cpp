@@ -4,9 +4,9 @@
 
 namespace toolkit {
 
-// Without a kernel clock of its own, the platform's ticks come from a precise Qt timer.
-std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> tick) {
-    return MakeQtTimerSource(std::move(tick));
+// Without a kernel clock of its own, the platform's wakeups come from a precise Qt timer.
+std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> wake) {
+    return MakeQtTimerSource(std::move(wake));
 }
 
 }  // namespace toolkit

@@ -1,19 +1,28 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 #include "platform/timersource.h"
 
 namespace toolkit {
 namespace {
 
+// A single-shot precise Qt timer, set to the whole millisecond at or after the wakeup asked for.
 class QtTimerSource : public TimerSource {
 public:
-    explicit QtTimerSource(std::function<void()> tick) {
+    explicit QtTimerSource(std::function<void()> wake) {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(wake));
     }
-    void Start(int milliseconds) override { timer_.start(milliseconds); }
+    void WakeAt(MonotonicTime at) override {
+        const auto left = at - Now();
+        const long long ms =
+            left.count() <= 0 ? 0 : std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        timer_.start(static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000)));
+    }
     void Stop() override { timer_.stop(); }
 
 private:
@@ -22,22 +31,22 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TimerSource> MakeQtTimerSource(std::function<void()> tick) {
-    return std::make_unique<QtTimerSource>(std::move(tick));
+std::unique_ptr<TimerSource> MakeQtTimerSource(std::function<void()> wake) {
+    return std::make_unique<QtTimerSource>(std::move(wake));
 }
 
-void SystemTimerSource::Start(int milliseconds) {
-    running_ = true;
-    period_ = milliseconds;
+void SystemTimerSource::WakeAt(MonotonicTime at) {
+    armed_ = true;
+    at_ = at;
     if (fallback_) {
-        fallback_->Start(milliseconds);
-    } else if (!Arm(milliseconds)) {
+        fallback_->WakeAt(at);
+    } else if (!Arm(at)) {
         FallBack();
     }
 }
 
 void SystemTimerSource::Stop() {
-    running_ = false;
+    armed_ = false;
     if (fallback_) {
         fallback_->Stop();
     } else if (!Disarm()) {
@@ -47,9 +56,9 @@ void SystemTimerSource::Stop() {
 
 void SystemTimerSource::FallBack() {
     Release();
-    fallback_ = MakeQtTimerSource(tick_);
-    if (running_) {
-        fallback_->Start(period_);
+    fallback_ = MakeQtTimerSource(wake_);
+    if (armed_) {
+        fallback_->WakeAt(at_);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <QWinEventNotifier>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "platform/timersource.h"
@@ -14,29 +16,34 @@
 namespace toolkit {
 namespace {
 
-// A periodic high-resolution waitable timer keeps an exact schedule in the system: each period
-// falls due on a fixed grid however late the loop was, and an auto-reset timer signalled again
-// before its last signal was taken stays signalled once, so periods missed while the loop is busy
-// come as one tick. The event loop watches the timer's handle. The system refusing to set or
-// cancel the timer gives it up for the precise Qt timer (SystemTimerSource).
+// A one-shot high-resolution waitable timer, set for the moment of the next wakeup (as a time
+// relative to now: the system's absolute due times are wall-clock times, which the monotonic
+// clock is not). The clock's own grid decides that moment. The event loop watches the timer's
+// handle. The system refusing to set or cancel the timer gives it up for the precise Qt timer
+// (SystemTimerSource).
 class WaitableTimerSource : public SystemTimerSource {
 public:
-    WaitableTimerSource(HANDLE timer, std::function<void()> tick)
-        : SystemTimerSource(std::move(tick)), timer_(timer), notifier_(timer) {
+    WaitableTimerSource(HANDLE timer, std::function<void()> wake)
+        : SystemTimerSource(std::move(wake)), timer_(timer), notifier_(timer) {
         notifier_.setEnabled(false);
-        QObject::connect(&notifier_, &QWinEventNotifier::activated, [this] { Tick(); });
+        QObject::connect(&notifier_, &QWinEventNotifier::activated, [this] {
+            notifier_.setEnabled(false);
+            Expired();
+        });
     }
     ~WaitableTimerSource() override { Release(); }
     WaitableTimerSource(const WaitableTimerSource&) = delete;
     WaitableTimerSource& operator=(const WaitableTimerSource&) = delete;
 
 private:
-    bool Arm(int milliseconds) override {
-        // The first period from now (a negative due time is relative, in units of 100 ns);
-        // setting the timer also clears a signal left from before it was stopped.
+    bool Arm(MonotonicTime at) override {
+        // A negative due time is relative, in units of 100 ns; a moment passed is the shortest
+        // one. Setting the timer also clears a signal left from before.
+        const long long units =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(at - Now()).count() / 100;
         LARGE_INTEGER due;
-        due.QuadPart = -static_cast<LONGLONG>(milliseconds) * 10000;
-        if (!::SetWaitableTimer(timer_, &due, milliseconds, nullptr, nullptr, FALSE)) {
+        due.QuadPart = -static_cast<LONGLONG>(std::max<long long>(1, units));
+        if (!::SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) {
             return false;
         }
         notifier_.setEnabled(true);
@@ -64,15 +71,15 @@ private:
 
 }  // namespace
 
-// Windows before 10 (version 1803) has no high-resolution waitable timer: its ticks come from the
+// Windows before 10 (version 1803) has no high-resolution waitable timer: its wakeups come from the
 // precise Qt timer.
-std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> tick) {
+std::unique_ptr<TimerSource> MakeTimerSource(std::function<void()> wake) {
     HANDLE timer = ::CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                             TIMER_MODIFY_STATE | SYNCHRONIZE);
     if (timer == nullptr) {
-        return MakeQtTimerSource(std::move(tick));
+        return MakeQtTimerSource(std::move(wake));
     }
-    return std::make_unique<WaitableTimerSource>(timer, std::move(tick));
+    return std::make_unique<WaitableTimerSource>(timer, std::move(wake));
 }
 
 }  // namespace toolkit

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QtTest>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +41,14 @@ public:
     // Brings every widget up to date with its control, as the next screen refresh would.
     void refresh() { toolkit::TestAccess::ProcessMessages(app_); }
 
+    // The clock's time stands still from now on: its ticks come from tick() alone, and none runs
+    // before a click of the test's (as the ticks due would), so that what the test sees after it
+    // is the click's doing.
+    void holdTime() {
+        toolkit::TestAccess::PaceWith(
+            [](std::function<void()>) { return std::make_unique<StillTime>(); });
+    }
+
     // One tick of the clock, run the way the clock runs it.
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -49,6 +59,13 @@ public:
     toolkit::TColor pixel(int x, int y) { return form().pic->Canvas()->Pixel(x, y); }
 
 private:
+    class StillTime : public toolkit::TimerSource {
+    public:
+        toolkit::MonotonicTime Now() const override { return toolkit::MonotonicTime(); }
+        void WakeAt(toolkit::MonotonicTime) override {}
+        void Stop() override {}
+    };
+
     int argc_ = 1;
     char name_[10] = "vostrelle";
     char* argv_[2] = {name_, nullptr};

@@ -142,6 +142,7 @@ private slots:
 
     void startAgainNeverClearsAFlag() {
         Program p;
+        p.holdTime();
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -162,6 +163,7 @@ private slots:
 
     void startAfterACrashFliesOnFromTheCrashAndCrashesAgain() {
         Program p;
+        p.holdTime();
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -184,6 +186,7 @@ private slots:
 
     void clearingWipesTheTrailsAndNothingElse() {
         Program p;
+        p.holdTime();
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -213,6 +216,7 @@ private slots:
 
     void resetWhileFlyingRestoresTheLaunchStateAndKeepsTheSelection() {
         Program p;
+        p.holdTime();
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat2rad);

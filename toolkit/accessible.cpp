@@ -18,6 +18,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/qtbridge.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 namespace {
@@ -223,7 +224,12 @@ class ControlInterface : public QAccessibleWidget,
 public:
     explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget) {}
 
-    TControl* control() const { return ControlOf(object()); }
+    // Every request of a screen reader asks it first: the ticks due by then run before it is
+    // answered, so that it reads the state a click would act on.
+    TControl* control() const {
+        TTimer::CatchUp();
+        return ControlOf(object());
+    }
 
     bool isValid() const override {
         const TControl* c = control();
@@ -341,6 +347,7 @@ public:
         QMetaObject::invokeMethod(
             qApp,
             [target, press] {
+                TTimer::CatchUp();
                 TControl* c = target ? ControlOf(target) : nullptr;
                 if (!Reachable(c)) {
                     return;

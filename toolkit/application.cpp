@@ -258,6 +258,9 @@ bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (failed && app) {
         app->ShowException(error);
     }
+    if (!InHandler()) {
+        TTimer::HandlerDone();
+    }
     return !failed;
 }
 

@@ -93,7 +93,7 @@ public:
 private:
     friend class TControl;
     friend class TForm;
-    friend class TTimer;  // a running clock brings the display's refreshes with its ticks
+    friend class TTimer;  // a clock faster than the frames runs the display's refreshes
     friend class TestAccess;
 
     void Start(const char* program);

@@ -10,30 +10,30 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "toolkit/application.h"
 #include "toolkit/control.h"
+#include "toolkit/form.h"
 
 namespace toolkit {
-namespace {
 
-// Whether the window system paces the program's frames: Qt's Wayland platform delivers a window's
-// update request when the compositor's frame callback comes, right after it has shown the last
-// frame the program sent.
-bool PacedByCompositor() {
+// Qt's Wayland platform delivers a window's update request when the compositor's frame callback
+// comes, right after it has shown the last frame the program sent.
+bool DisplaySync::PacedByCompositor() {
     static const bool paced = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     return paced;
 }
 
-// One frame of the primary screen, in milliseconds.
-int FramePeriod() {
+std::chrono::nanoseconds DisplaySync::FramePeriod() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal rate = screen ? screen->refreshRate() : 60.0;
-    return std::clamp(static_cast<int>(1000.0 / (rate > 1.0 ? rate : 60.0)), 4, 50);
+    const auto period = std::chrono::nanoseconds(
+        static_cast<long long>(1e9 / std::clamp<qreal>(rate > 1.0 ? rate : 60.0, 20.0, 250.0)));
+    return period;
 }
 
-}  // namespace
-
-// Runs the refresh when an update request the display made of a window comes, and keeps that
-// request from the window's widget, which would repaint all of itself for it.
+// Runs the refresh, or the pacing clock's frame, when an update request the display made of a
+// window comes, and keeps that request from the window's widget, which would repaint all of
+// itself for it.
 class DisplaySync::FrameWatch : public QObject {
 public:
     explicit FrameWatch(DisplaySync* display) : display_(display) {}
@@ -53,6 +53,9 @@ public:
         window->requestUpdate();
     }
 
+    // What the next frame runs in place of the refresh.
+    std::function<void()> frame;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::UpdateRequest) {
@@ -65,7 +68,13 @@ protected:
         requested_.erase(at);
         watched->removeEventFilter(this);
         QObject::disconnect(watched, &QObject::destroyed, this, nullptr);
-        display_->Flush();
+        if (frame) {
+            const std::function<void()> run = std::move(frame);
+            frame = nullptr;
+            run();
+        } else {
+            display_->Flush();
+        }
         return true;
     }
 
@@ -96,31 +105,57 @@ void DisplaySync::Schedule(TControl* control) {
 
 void DisplaySync::Due(const TControl* control) {
     due_ = true;
+    if (paced_) {
+        return;  // the pacing clock's next wakeup runs it
+    }
     if (PacedByCompositor()) {
         if (QWindow* window = control->Widget()->window()->windowHandle()) {
             if (!frameWatch_) {
                 frameWatch_ = std::make_unique<FrameWatch>(this);
             }
-            dueAt_ = std::chrono::steady_clock::time_point::max();  // no tick brings it
             frameWatch_->Request(window);
             return;
         }
     }
-    const int period = FramePeriod();
-    dueAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(period);
-    if (clocks_ == 0) {
-        frame_->start(period);
+    frame_->start(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(FramePeriod()).count()));
+}
+
+void DisplaySync::SetPaced(bool on) {
+    if (on == paced_) {
+        return;
+    }
+    paced_ = on;
+    if (on) {
+        frame_->stop();
+        return;
+    }
+    // What waits for the clock's next wakeup is brought by the display's own means instead.
+    if (due_) {
+        due_ = false;
+        for (const TControl* c : pending_) {
+            if (!Unseen(c)) {
+                Due(c);
+                break;
+            }
+        }
     }
 }
 
-void DisplaySync::Drive(bool on) {
-    clocks_ += on ? 1 : -1;
-    if (clocks_ == 0 && due_ && !frame_->isActive() &&
-        dueAt_ != std::chrono::steady_clock::time_point::max()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            dueAt_ - std::chrono::steady_clock::now());
-        frame_->start(std::max<int>(0, static_cast<int>(left.count())));
+bool DisplaySync::RequestFrame(std::function<void()> frame) {
+    if (!PacedByCompositor() || !Application || !Application->MainForm()) {
+        return false;
     }
+    QWindow* window = Application->MainForm()->Widget()->windowHandle();
+    if (!window) {
+        return false;
+    }
+    if (!frameWatch_) {
+        frameWatch_ = std::make_unique<FrameWatch>(this);
+    }
+    frameWatch_->frame = std::move(frame);
+    frameWatch_->Request(window);
+    return true;
 }
 
 bool DisplaySync::Unseen(const TControl* control) {
@@ -139,6 +174,8 @@ void DisplaySync::Forget(TControl* control) {
 void DisplaySync::Flush() {
     frame_->stop();
     due_ = false;
+    const bool wasFlushing = flushing_;
+    flushing_ = true;
     // A sync may schedule others (a host that starts or stops painting its overlays has them
     // synced again): they are synced in the same refresh, in a further pass over what came. Each
     // pass works on the list as it was taken, so that nothing a sync does changes it underneath.
@@ -156,6 +193,7 @@ void DisplaySync::Flush() {
         }
     }
     controls_.clear();
+    flushing_ = wasFlushing;
     const TControl* more = pending_.empty() ? nullptr : pending_.front();  // for the next one
     pending_.insert(pending_.end(), unseen.begin(), unseen.end());
     if (more) {

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brings the widgets up to date with their controls. Controls that change ask for a refresh; the
-// refresh runs once per screen frame, so a clock that ticks a thousand times a second costs one
-// repaint per frame, not one per tick. Where the window system paces the frames (Wayland), the
-// refresh runs as the compositor's frame callback comes, so that the program sends one frame for
-// each the compositor shows. Elsewhere, while a clock ticks every few milliseconds, the refresh
-// runs after the first tick that finds it due, so that nothing but the clock wakes the process;
-// otherwise a timer of its own brings it. The application owns the one display of the program.
+// refresh runs at most once per screen frame. While a clock ticks faster than the frames, the clock
+// paces the display (toolkit/timer.cpp): once a frame it runs the ticks due, then the refresh, and
+// the display asks for nothing of its own. Otherwise the refresh comes by itself: where the window
+// system paces the frames (Wayland), as the compositor's frame callback comes, so that the program
+// sends one frame for each the compositor shows; elsewhere, a frame after the first change, by a
+// timer of its own. The application owns the one display of the program.
 //
 // Nothing is synced for a window that is shown but cannot be seen (unmapped, minimised): its
 // controls wait, keeping their state, and are synced when the window is exposed again, before it
 // is painted, so that it paints once with everything that changed meanwhile.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,16 +38,23 @@ public:
     // Syncs every changed control now, but those of windows that are shown and cannot be seen.
     void Flush();
 
-    // For the clocks: one that ticks at least every kDrivingMs milliseconds starts (`on`) or
-    // stops ticking; and a tick has come, which runs the refresh if it is due. A refresh thus
-    // runs at most kDrivingMs after it falls due.
-    static constexpr int kDrivingMs = 2;
-    void Drive(bool on);
-    void Tick() {
-        if (due_ && std::chrono::steady_clock::now() >= dueAt_) {
-            Flush();
-        }
-    }
+    // Whether a refresh runs now: what it does (a widget's new text told to a screen reader, say)
+    // is no event of the loop.
+    bool Flushing() const { return flushing_; }
+
+    // For the clock that paces the frames: while `on`, the refresh waits for the clock's
+    // wakeups, which run it. Off, the display brings the changes that wait itself again.
+    void SetPaced(bool on);
+    bool Paced() const { return paced_; }
+    // Where the compositor paces the frames: asks the main window for the compositor's next frame
+    // and calls `frame` when it comes, in place of the refresh (once; a later call replaces the
+    // function). False where the window system paces nothing, or no window is there to ask.
+    bool RequestFrame(std::function<void()> frame);
+
+    // One frame of the primary screen (its refresh period); and whether the compositor paces
+    // the frames.
+    static std::chrono::nanoseconds FramePeriod();
+    static bool PacedByCompositor();
 
     // Whether `control` lies in a window that is shown but cannot be seen.
     static bool Unseen(const TControl* control);
@@ -59,11 +67,11 @@ private:
 
     std::vector<TControl*> pending_;
     std::vector<TControl*> controls_;  // those being synced, kept to spare an allocation a frame
-    std::unique_ptr<QTimer> frame_;    // brings the refresh when no clock does
+    std::unique_ptr<QTimer> frame_;    // brings the refresh when nothing paces it
     std::unique_ptr<FrameWatch> frameWatch_;  // brings it at the compositor's frames
     bool due_ = false;                        // a refresh is coming for controls that can be seen
-    std::chrono::steady_clock::time_point dueAt_;
-    int clocks_ = 0;  // clocks ticking every kDrivingMs or more often
+    bool paced_ = false;
+    bool flushing_ = false;
 };
 
 }  // namespace toolkit

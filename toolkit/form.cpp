@@ -14,6 +14,7 @@
 #include "toolkit/display.h"
 #include "toolkit/placement.h"
 #include "toolkit/qtbridge.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -33,14 +34,18 @@ protected:
     }
 };
 
-// Brings the display up to date as the window is exposed, before the window paints what the
-// exposure asks for: what changed while it could not be seen is painted in that same paint.
+// Brings the clocks and the display up to date as the window is exposed, before the window
+// paints what the exposure asks for: the ticks held back while it could not be seen run, and what
+// changed meanwhile is painted in that same paint. As it is hidden, the clocks wake no more than
+// a window nobody sees needs.
 class TForm::ExposeWatch : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
-            Application) {
-            Application->Display().Flush();
+        if (e->type() == QEvent::Expose) {
+            TTimer::WindowsChanged();
+            if (static_cast<QWindow*>(watched)->isExposed() && Application) {
+                Application->Display().Flush();
+            }
         }
         return false;
     }

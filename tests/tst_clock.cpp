@@ -1,0 +1,328 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clock's rules, on a source of time that the test moves by hand: the loop "idles" from one
+// wakeup to the next at the very moment each was set for, or is held up past one (a stall), or
+// runs inside a handler. Each case says how many ticks have run by a given moment of the grid, and
+// how often the process was woken for them.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QtTest>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "formfixture.h"
+#include "platform/timersource.h"
+#include "toolkit/button.h"
+#include "toolkit/shape.h"
+#include "toolkit/testaccess.h"
+#include "toolkit/timer.h"
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using toolkit::MonotonicTime;
+using toolkit::TestAccess;
+using toolkit::TObject;
+using toolkit::TTimer;
+
+namespace {
+
+class Window : public toolkit::TForm {
+public:
+    toolkit::TButton* button = nullptr;
+    toolkit::TShape* marker = nullptr;
+    void CreateLayout() {
+        SetBounds(0, 0, 300, 200);
+        button = Add<toolkit::TButton>("button");
+        button->SetBounds(10, 10, 80, 25);
+        button->SetCaption("Go");
+        marker = Add<toolkit::TShape>("marker");
+        marker->SetBounds(100, 100, 5, 5);
+    }
+};
+
+// A source of time that moves only when the test says.
+class HandTime : public toolkit::TimerSource {
+public:
+    explicit HandTime(std::function<void()> wake) : wake_(std::move(wake)) {}
+
+    MonotonicTime Now() const override { return now; }
+    void WakeAt(MonotonicTime at) override { set = at; }
+    void Stop() override { set = MonotonicTime::max(); }
+
+    // The loop idles until `until`: each wakeup comes at the moment it was set for.
+    void RunTo(MonotonicTime until) {
+        while (set <= until) {
+            now = set;
+            WakeNow();
+        }
+        now = until;
+    }
+    // The process cannot run from the wakeup set until `late` after it.
+    void Stall(nanoseconds late) {
+        now = set + late;
+        WakeNow();
+    }
+
+    MonotonicTime now = MonotonicTime(std::chrono::hours(1000));
+    MonotonicTime set = MonotonicTime::max();
+    int wakeups = 0;
+
+private:
+    void WakeNow() {
+        set = MonotonicTime::max();
+        ++wakeups;
+        wake_();
+    }
+    std::function<void()> wake_;
+};
+
+// The window, its clock on the hand-moved time, started at `start`, and the ticks it ran.
+struct Clock {
+    testing::FormFixture<Window> f;
+    TTimer* clock = nullptr;
+    HandTime* time = nullptr;
+    MonotonicTime start;
+    long long ticks = 0;
+    int interval = 1;
+
+    Clock(int intervalMs, bool shown) : interval(intervalMs) {
+        clock = f.window->AddComponent<TTimer>();
+        clock->SetEnabled(false);
+        TestAccess::PaceWith([this](std::function<void()> wake) {
+            auto source = std::make_unique<HandTime>(std::move(wake));
+            time = source.get();
+            return source;
+        });
+        QWidget* widget = TestAccess::Widget(*f.window);
+        if (shown) {
+            widget->show();
+            if (!QTest::qWaitForWindowExposed(widget)) {
+                qWarning("the window was not exposed");
+            }
+        }
+        TTimer::WindowsChanged();
+        clock->OnTimer = [this](TObject*) {
+            ++ticks;
+            f.window->marker->SetLeft(static_cast<int>(ticks % 200));
+        };
+        clock->SetInterval(interval);
+        clock->SetEnabled(true);
+        start = time->now;
+    }
+
+    MonotonicTime At(nanoseconds after) const { return start + after; }
+    // The ticks of the grid due by `after` from the start.
+    long long DueBy(nanoseconds after) const { return after / milliseconds(interval); }
+    // The ticks run by a wakeup that comes well after the moment `planned` it was set for: every
+    // tick due before that moment, and one for those due from then on.
+    long long HeldThenOne(MonotonicTime planned) const { return DueBy(planned - start - 1ns) + 1; }
+};
+
+// The bounds of the wakeups over `span` for a clock of `interval`: once a frame while the window
+// can be seen, ten a second while it cannot, once a tick for a clock slower than a frame.
+std::pair<long long, long long> WakeupsFor(int interval, bool shown, milliseconds span) {
+    const nanoseconds frame = toolkit::DisplaySync::FramePeriod();
+    if (milliseconds(interval) >= frame) {
+        const long long ticks = span / milliseconds(interval);
+        return {ticks, ticks};
+    }
+    const nanoseconds every = shown ? frame : nanoseconds(100ms);
+    return {span / every - 1, span / every + 2};
+}
+
+}  // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ticksPerSpanAreTheGridsCount_data() {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("spanMs");
+        QTest::newRow("1 ms, seen") << 1 << true << 1000;
+        QTest::newRow("1 ms, seen, a span ending between frames") << 1 << true << 1237;
+        QTest::newRow("1 ms, not seen") << 1 << false << 1000;
+        QTest::newRow("3 ms, seen") << 3 << true << 500;
+        QTest::newRow("7 ms, not seen") << 7 << false << 777;
+        QTest::newRow("50 ms, slower than a frame") << 50 << true << 1000;
+        QTest::newRow("50 ms, not seen") << 50 << false << 1030;
+    }
+
+    // The ticks run by the end of a span are the grid's, however they were grouped; the wakeups
+    // are once a frame, ten a second unseen, once a tick for a slow clock.
+    void ticksPerSpanAreTheGridsCount() {
+        QFETCH(int, interval);
+        QFETCH(bool, shown);
+        QFETCH(int, spanMs);
+        Clock c(interval, shown);
+        const milliseconds span(spanMs);
+        c.time->RunTo(c.At(span));
+        const auto [fewest, most] = WakeupsFor(interval, shown, span);
+        QVERIFY2(c.time->wakeups >= fewest && c.time->wakeups <= most,
+                 qPrintable(QString("%1 wakeups").arg(c.time->wakeups)));
+        if (shown && milliseconds(interval) < toolkit::DisplaySync::FramePeriod()) {
+            // Each wakeup refreshed the window after its ticks.
+            QCOMPARE(TestAccess::Widget(*c.f.window->marker)->x(), c.f.window->marker->Left());
+        }
+        // Whatever waits for the next wakeup runs as soon as something needs the clock.
+        TTimer::CatchUp();
+        QCOMPARE(c.ticks, c.DueBy(span));
+    }
+
+    void aPressComesAfterExactlyTheTicksDueBeforeIt_data() {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("pressAtUs");
+        QTest::addColumn<int>("lateUs");  // the loop held up past its planned wakeup
+        QTest::addColumn<bool>("byReader");
+        QTest::newRow("mouse, 5 ms in") << 1 << 5000 << 0 << false;
+        QTest::newRow("mouse, between two frames") << 1 << 37500 << 0 << false;
+        QTest::newRow("mouse, on a tick") << 1 << 90000 << 0 << false;
+        QTest::newRow("mouse, 3 ms clock") << 3 << 110000 << 0 << false;
+        QTest::newRow("mouse, the loop late") << 1 << 40000 << 30000 << false;
+        QTest::newRow("screen reader's press") << 1 << 37500 << 0 << true;
+        QTest::newRow("screen reader's press, 3 ms clock") << 3 << 250000 << 0 << true;
+    }
+
+    void aPressComesAfterExactlyTheTicksDueBeforeIt() {
+        QFETCH(int, interval);
+        QFETCH(int, pressAtUs);
+        QFETCH(int, lateUs);
+        QFETCH(bool, byReader);
+        Clock c(interval, true);
+        long long ticksAtPress = -1;
+        c.f.window->button->OnClick = [&](TObject*) { ticksAtPress = c.ticks; };
+        const nanoseconds at = std::chrono::microseconds(pressAtUs);
+        long long expected = c.DueBy(at);
+        if (lateUs > 0) {
+            // The wakeup planned before the press did not come: the ticks it held back run, and
+            // those due from it on are one.
+            c.time->RunTo(c.At(at) - std::chrono::microseconds(lateUs));
+            const MonotonicTime planned = c.time->set;
+            QVERIFY(planned < c.At(at));
+            expected = c.HeldThenOne(planned);
+        }
+        if (lateUs == 0) {
+            c.time->RunTo(c.At(at));
+        }
+        c.time->now = c.At(at);
+        QWidget* button = TestAccess::Widget(*c.f.window->button);
+        if (byReader) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(node && node->actionInterface());
+            node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(ticksAtPress, expected);
+    }
+
+    void aStallPastThePlannedWakeupIsOneTick_data() {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("stallMs");
+        QTest::newRow("1 ms, seen, half a second") << 1 << true << 500;
+        QTest::newRow("1 ms, seen, a minute") << 1 << true << 60000;
+        QTest::newRow("1 ms, not seen") << 1 << false << 2000;
+        QTest::newRow("50 ms clock") << 50 << true << 1000;
+    }
+
+    void aStallPastThePlannedWakeupIsOneTick() {
+        QFETCH(int, interval);
+        QFETCH(bool, shown);
+        QFETCH(int, stallMs);
+        Clock c(interval, shown);
+        c.time->RunTo(c.At(333ms));
+        const MonotonicTime planned = c.time->set;
+        c.time->Stall(milliseconds(stallMs));
+        // Every tick held back for the wakeup planned, and one for all that fell due after.
+        QCOMPARE(c.ticks, c.HeldThenOne(planned));
+        // The grid goes on from there.
+        const long long after = c.ticks;
+        const nanoseconds resumed = c.time->now - c.start;
+        c.time->RunTo(c.time->now + 400ms);
+        TTimer::CatchUp();
+        QCOMPARE(c.ticks - after, c.DueBy(resumed + 400ms) - c.DueBy(resumed));
+    }
+
+    void aHandlersNestedLoopDropsItsTicks_data() {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("nestedLoop");
+        QTest::newRow("seen, the loop runs inside") << 1 << true << true;
+        QTest::newRow("not seen, the loop runs inside") << 1 << false << true;
+        QTest::newRow("50 ms clock, the loop runs inside") << 50 << true << true;
+        QTest::newRow("seen, a busy handler") << 1 << true << false;
+    }
+
+    // A handler that lets the loop run (a message box) sees no tick, and those due while it ran
+    // are gone; one that keeps the loop from running is a stall.
+    void aHandlersNestedLoopDropsItsTicks() {
+        QFETCH(int, interval);
+        QFETCH(bool, shown);
+        QFETCH(bool, nestedLoop);
+        Clock c(interval, shown);
+        c.time->RunTo(c.At(100ms));
+        const MonotonicTime planned = c.time->set;
+        const long long before = c.ticks;
+        long long inside = -1;
+        toolkit::TApplication::Dispatch(
+            [&](TObject*) {
+                if (nestedLoop) {
+                    c.time->RunTo(c.At(1337ms));
+                } else {
+                    c.time->now = c.At(1337ms);
+                }
+                inside = c.ticks - before;
+            },
+            nullptr);
+        QCOMPARE(inside, 0LL);
+        const nanoseconds ended = c.time->now - c.start;
+        if (!nestedLoop) {
+            c.time->Stall(c.time->now - planned);
+            QCOMPARE(c.ticks, c.HeldThenOne(planned));
+            return;
+        }
+        c.time->RunTo(c.At(ended + 500ms));
+        TTimer::CatchUp();
+        QCOMPARE(c.ticks - before, c.DueBy(ended + 500ms) - c.DueBy(ended));
+    }
+
+    void aClockAtRestStaysAsleep_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("seen") << true;
+        QTest::newRow("not seen") << false;
+    }
+
+    void aClockAtRestStaysAsleep() {
+        QFETCH(bool, shown);
+        Clock c(1, shown);
+        c.clock->Steady = [] { return true; };
+        c.clock->OnTimer = [&c](TObject*) {
+            ++c.ticks;
+            c.f.window->marker->SetLeft(40);  // the same place each time
+        };
+        c.time->RunTo(c.At(200ms));
+        QVERIFY(TestAccess::Resting(*c.clock));
+        const long long rested = c.ticks;
+        const int wakeups = c.time->wakeups;
+        c.time->RunTo(c.At(60s));
+        QTest::mouseMove(TestAccess::Widget(*c.f.window->button));
+        TTimer::CatchUp();
+        QCOMPARE(c.time->wakeups, wakeups);
+        QCOMPARE(c.ticks, rested);
+        // A handler wakes it: one tick an interval later, which changes nothing, and it rests.
+        toolkit::TApplication::Dispatch([](TObject*) {}, nullptr);
+        QCOMPARE(c.time->set, c.time->now + 1ms);
+        c.time->RunTo(c.time->now + 10s);
+        QCOMPARE(c.ticks, rested + 1);
+        QCOMPARE(c.time->wakeups, wakeups + 1);
+    }
+};
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
