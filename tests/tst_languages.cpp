@@ -76,7 +76,7 @@ QStringList WhatTheWindowSays() {
     QAccessible::installUpdateHandler(Listen);
     TestAccess::ListenAsScreenReader(Listen);
     {
-        Program p;
+        Program p(false);
         p.show();
         TForm1& f = p.form();
         lines << "caption\tForm1\t" + QString::fromStdString(f.Caption());
@@ -172,7 +172,7 @@ QStringList MisfitsOfEveryLanguage() {
         }
         UseTranslationForTests(language.isEmpty() ? nullptr : &translator,
                                language.isEmpty() ? "fr-FR" : language.toStdString());
-        Program p;
+        Program p(false);
         p.show();
         misfits << Misfits(p.form(), language.isEmpty() ? QStringLiteral("fr") : language);
     }

@@ -61,9 +61,10 @@ struct ScreenReader {
     }
 };
 
-// Whether the program speaks English, as it does when the test runs again in English.
+// Whether the program speaks English, as it does when the test runs again in English
+// (tests/program.h).
 bool English() {
-    return UserLanguage().Translation == "en";
+    return !UserLanguage().Translation.empty();
 }
 
 // What is expected in French, or in English.
@@ -104,6 +105,7 @@ class TestSpoken : public QObject {
 
 private slots:
     void initTestCase() {
+        testing::UseTestLanguage();
         QCOMPARE(English(), qEnvironmentVariable("VOSTRELLE_TEST_LANGUAGE") == QLatin1String("en"));
     }
     void init() { testing::FailOnQtWarnings(); }
@@ -350,13 +352,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    // Run again in English, the program started as with LANGUAGE=en.
-    if (qEnvironmentVariable("VOSTRELLE_TEST_LANGUAGE") == QLatin1String("en")) {
-        qputenv("LANGUAGE", "en");
-    }
-    QApplication app(argc, argv);
-    TestSpoken test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestSpoken)
 #include "tst_spoken.moc"
