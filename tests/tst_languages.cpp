@@ -174,7 +174,14 @@ QStringList MisfitsOfEveryLanguage() {
                                language.isEmpty() ? "fr-FR" : language.toStdString());
         Program p(false);
         p.show();
-        misfits << Misfits(p.form(), language.isEmpty() ? QStringLiteral("fr") : language);
+        const QString name = language.isEmpty() ? QStringLiteral("fr") : language;
+        misfits << Misfits(p.form(), name);
+        // To look at: VOSTRELLE_LANGUAGES_SHOTS names a folder for a picture of each window.
+        if (const QString shots = qEnvironmentVariable("VOSTRELLE_LANGUAGES_SHOTS");
+            !shots.isEmpty()) {
+            TestAccess::Widget(p.form())->grab().save(
+                shots + '/' + name + '-' + qEnvironmentVariable("QT_SCALE_FACTOR", "1") + ".png");
+        }
     }
     UseTranslationForTests(nullptr, "fr-FR");
     return misfits;
