@@ -91,9 +91,14 @@ TLanguage ChooseLanguage(const QStringList& preferred, const QStringList& transl
 }
 
 QStringList BuiltInTranslations() {
+    // Read from the resources' own listing, without a name filter (which QDir matches with a
+    // regular expression, a cost at every start).
     QStringList names;
-    for (const QString& file : QDir(kFolder).entryList({kPrefix + '*' + kSuffix}, QDir::Files)) {
-        names << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()).toLower();
+    for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::NoSort)) {
+        if (file.startsWith(kPrefix) && file.endsWith(kSuffix)) {
+            names << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size())
+                         .toLower();
+        }
     }
     return names;
 }
@@ -120,6 +125,9 @@ QString Translate(const char* context, const char* source, const char* disambigu
 }
 
 std::string Tr(const char* context, const char* source, const char* disambiguation, long long n) {
+    if (!Current().used && n < 0) {
+        return source;  // French, the source, as it stands
+    }
     return Translate(context, source, disambiguation, n).toStdString();
 }
 

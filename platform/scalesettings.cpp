@@ -45,21 +45,29 @@ bool UsableFontDpi(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> DropUnusableScaleSettings() {
+    // The rules are put in words only for a setting that breaks them.
     const struct {
         const char* name;
         bool (*usable)(const std::string&);
-        std::string rule;
+        std::string (*rule)();
     } settings[] = {
         {"QT_SCALE_FACTOR", UsableScale,
-         Fill(Tr("ScaleSettings", "un nombre de %1 à %2"), {Number(kMinScale), Number(kMaxScale)})},
+         [] {
+             return Fill(Tr("ScaleSettings", "un nombre de %1 à %2"),
+                         {Number(kMinScale), Number(kMaxScale)});
+         }},
         {"QT_SCREEN_SCALE_FACTORS", UsableScreenFactors,
-         Fill(Tr("ScaleSettings",
-                 "des facteurs de %1 à %2, séparés par « ; », chacun peut-être après un nom "
-                 "d'écran et « = »"),
-              {Number(kMinScale), Number(kMaxScale)})},
+         [] {
+             return Fill(Tr("ScaleSettings",
+                            "des facteurs de %1 à %2, séparés par « ; », chacun peut-être après "
+                            "un nom d'écran et « = »"),
+                         {Number(kMinScale), Number(kMaxScale)});
+         }},
         {"QT_FONT_DPI", UsableFontDpi,
-         Fill(Tr("ScaleSettings", "un nombre entier de points par pouce de %1 à %2"),
-              {Number(96 * kMinScale), Number(96 * kMaxScale)})},
+         [] {
+             return Fill(Tr("ScaleSettings", "un nombre entier de points par pouce de %1 à %2"),
+                         {Number(96 * kMinScale), Number(96 * kMaxScale)});
+         }},
     };
     std::vector<std::string> warnings;
     for (const auto& s : settings) {
@@ -67,7 +75,7 @@ std::vector<std::string> DropUnusableScaleSettings() {
         const char* value = std::getenv(s.name);
         if (value && *value && !s.usable(value)) {
             warnings.push_back(Fill(Tr("ScaleSettings", "%1=\"%2\" ignoré : ce doit être %3"),
-                                    {s.name, value, s.rule}));
+                                    {s.name, value, s.rule()}));
             qunsetenv(s.name);
         }
     }
