@@ -28,6 +28,7 @@
 #include "shell/spoken.h"
 #include "tests/program.h"
 #include "tests/testsdir.h"
+#include "toolkit/exception.h"
 
 using namespace toolkit;
 using namespace Unit2;
@@ -572,13 +573,14 @@ private slots:
         }
     }
 
-    // Every text of the window, of what it says and of its messages on standard error comes
-    // through the translations: with one that marks each text it gives, no letter stays unmarked.
+    // Every text of the window, of what it says, of its error box and of its messages on standard
+    // error comes through the translations: with one that marks each text it gives, no letter
+    // stays unmarked.
     void noTextBypassesTheTranslations() {
         Marker marker;
         UseTranslationForTests(&marker, "fr-FR");
         const QStringList lines = WhatTheWindowSays();
-        QStringList messages;
+        QStringList messages{QString::fromUtf8(EResNotFound("up").what())};
         qputenv("QT_SCALE_FACTOR", "none");
         for (const std::string& warning : DropUnusableScaleSettings()) {
             messages << QString::fromStdString(warning);
