@@ -4,6 +4,7 @@
 // and selection live in the panel's controls and are read from them each time.
 
 #include "orbit/state.h"
+#include "platform/language.h"
 #include "shell/spoken.h"
 #include "shell/unit2.h"
 #include "toolkit/bitmap.h"
@@ -26,12 +27,13 @@ void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
         chosen = true;
         TProgressBar* gauge = SatGauge(form, k);
         if (!(gauge->Position() > 0)) {
-            Tell(form, kFuelSaid, SatName(k) + " n'a plus de carburant.");
+            Tell(form, kFuelSaid, Fill(Tr("Spoken", "%1 n'a plus de carburant."), {SatName(k)}));
             continue;
         }
         velocity[k] = velocity[k] + change;
         gauge->SetPosition(gauge->Position() - 1);
-        Tell(form, kFuelSaid, SatName(k) + ", " + Units(gauge->Position()) + " de carburant.");
+        Tell(form, kFuelSaid,
+             Fill(Tr("Spoken", "%1, %2."), {SatName(k), FuelUnits(gauge->Position())}));
     }
     if (!chosen) {
         Tell(form, kChoiceSaid, HowToChoose());
@@ -73,7 +75,8 @@ void TForm1::comstartClick(TObject* /*Sender*/) {
         Tell(*this, kChoiceSaid, HowToChoose());
     } else {
         Tell(*this, kLaunchSaid,
-             SatName(chosen) + (flewAlready ? " est déjà en vol." : " est lancé."));
+             Fill(flewAlready ? Tr("Spoken", "%1 est déjà en vol.") : Tr("Spoken", "%1 est lancé."),
+                  {SatName(chosen)}));
     }
 }
 
@@ -89,13 +92,13 @@ void TForm1::sat3radClick(TObject* /*Sender*/) {
 
 void TForm1::sondsat() {
     if (sat1rad->Checked() == true) {
-        etiqsat->SetCaption("Sat 1");
+        etiqsat->SetCaption(Tr("TForm1", "Sat 1", "the label"));
     }
     if (sat2rad->Checked() == true) {
-        etiqsat->SetCaption("Sat 2");
+        etiqsat->SetCaption(Tr("TForm1", "Sat 2", "the label"));
     }
     if (sat3rad->Checked() == true) {
-        etiqsat->SetCaption("Sat 3");
+        etiqsat->SetCaption(Tr("TForm1", "Sat 3", "the label"));
     }
 }
 
@@ -105,7 +108,7 @@ void TForm1::comclsClick(TObject* /*Sender*/) {
     crashpic->Hide();
     TBitmap earth;
     DrawEarth(pic->Canvas(), earth);
-    Tell(*this, kClearSaid, "Les traces des orbites sont effacées.");
+    Tell(*this, kClearSaid, Tr("Spoken", "Les traces des orbites sont effacées."));
 }
 
 // The launch state again, with full fuel; the clock, the selection and the label stay.
@@ -115,7 +118,8 @@ void TForm1::comrazClick(TObject* Sender) {
         SatGauge(*this, k)->SetPosition(kFuelCapacity);
     }
     Tell(*this, kResetSaid,
-         "Réinitialisation. Les satellites attendent au point de départ, le carburant plein.");
+         Tr("Spoken",
+            "Réinitialisation. Les satellites attendent au point de départ, le carburant plein."));
 }
 
 }  // namespace Unit2

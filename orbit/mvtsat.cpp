@@ -6,6 +6,7 @@
 
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "platform/language.h"
 #include "shell/spoken.h"
 #include "shell/unit2.h"
 
@@ -52,8 +53,9 @@ void TForm1::mvtsat() {
         marker->SetTop(orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()));
         if (wasInView != InView(*this, x, y)) {
             Tell(*this, kViewSaid,
-                 SatName(k) + (wasInView ? " sort de la vue, " : " revient dans la vue, ") +
-                     SideOfEarth(x, y) + " de la Terre.");
+                 Fill(wasInView ? Tr("Spoken", "%1 sort de la vue, %2.")
+                                : Tr("Spoken", "%1 revient dans la vue, %2."),
+                      {SatName(k), SideOfTheEarth(x, y)}));
         }
     }
     // While something flies, what a screen reader is told of the flight is brought up to date
@@ -72,7 +74,8 @@ void TForm1::crash(std::int32_t left, std::int32_t top) {
     crashpic->Show();
     actsat[numcrash] = 0;
     Tell(*this, kCrashSaid,
-         SatName(numcrash) + " s'est écrasé sur la Terre, " + SideOfEarth(left, top) + ".");
+         Fill(Tr("Spoken", "%1 s'est écrasé sur la Terre, %2."),
+              {SatName(numcrash), SideOfImpact(left, top)}));
 }
 
 }  // namespace Unit2

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scalesettings.h"
 
+#include "platform/language.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -43,24 +45,37 @@ bool UsableFontDpi(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> DropUnusableScaleSettings() {
+    // The rules are put in words only for a setting that breaks them.
     const struct {
         const char* name;
         bool (*usable)(const std::string&);
-        const char* rule;
+        std::string (*rule)();
     } settings[] = {
-        {"QT_SCALE_FACTOR", UsableScale, "a number from 0.125 to 8"},
+        {"QT_SCALE_FACTOR", UsableScale,
+         [] {
+             return Fill(Tr("ScaleSettings", "un nombre de %1 à %2"),
+                         {Number(kMinScale), Number(kMaxScale)});
+         }},
         {"QT_SCREEN_SCALE_FACTORS", UsableScreenFactors,
-         "factors from 0.125 to 8, separated by \";\", each perhaps after a screen name "
-         "and \"=\""},
-        {"QT_FONT_DPI", UsableFontDpi, "a whole number of dots per inch from 12 to 768"},
+         [] {
+             return Fill(Tr("ScaleSettings",
+                            "des facteurs de %1 à %2, séparés par « ; », chacun peut-être après "
+                            "un nom d'écran et « = »"),
+                         {Number(kMinScale), Number(kMaxScale)});
+         }},
+        {"QT_FONT_DPI", UsableFontDpi,
+         [] {
+             return Fill(Tr("ScaleSettings", "un nombre entier de points par pouce de %1 à %2"),
+                         {Number(96 * kMinScale), Number(96 * kMaxScale)});
+         }},
     };
     std::vector<std::string> warnings;
     for (const auto& s : settings) {
         // An empty setting is no setting, to Qt as here.
         const char* value = std::getenv(s.name);
         if (value && *value && !s.usable(value)) {
-            warnings.push_back(std::string(s.name) + "=\"" + value + "\" ignored: it must be " +
-                               s.rule);
+            warnings.push_back(Fill(Tr("ScaleSettings", "%1=\"%2\" ignoré : ce doit être %3"),
+                                    {s.name, value, s.rule()}));
             qunsetenv(s.name);
         }
     }
@@ -76,9 +91,10 @@ std::string UnusableScreenScale() {
     if (ratio >= kMinScale && ratio <= kMaxScale) {
         return {};
     }
-    return "the scale settings together make each pixel " + QString::number(ratio).toStdString() +
-           " device pixels wide on the screen; from " + QString::number(kMinScale).toStdString() +
-           " to " + QString::number(kMaxScale).toStdString() + " can carry the window";
+    return Fill(Tr("ScaleSettings",
+                   "les réglages d'échelle font ensemble chaque pixel large de %1 pixels de "
+                   "l'écran ; la fenêtre en supporte de %2 à %3"),
+                {Number(ratio), Number(kMinScale), Number(kMaxScale)});
 }
 
 }  // namespace toolkit

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/startcheck.h"
 
+#include "platform/language.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +37,10 @@ std::string WaylandSocket(std::string& why) {
     if (socket.front() != '/') {
         const std::string runtime = Env("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
-            why = "cannot reach the Wayland display " + Quoted(socket) +
-                  ": XDG_RUNTIME_DIR is not set";
+            why = Fill(Tr("StartWatch",
+                          "impossible de joindre l'écran Wayland %1 : XDG_RUNTIME_DIR n'est pas "
+                          "défini"),
+                       {Quoted(socket)});
             return {};
         }
         socket = runtime + "/" + socket;
@@ -47,9 +51,8 @@ std::string WaylandSocket(std::string& why) {
 // The X display `display` (as Qt names it) could not be opened.
 std::string UnreachableX11(const std::string& display) {
     if (display.empty()) {
-        return "cannot open the X display: DISPLAY is not set";
+        return Tr("StartWatch", "impossible d'ouvrir l'écran X : DISPLAY n'est pas défini");
     }
-    std::string otherwise;
 #ifdef VOSTRELLE_HAVE_XCB
     // The name read as libxcb reads it, with no connection made.
     char* host = nullptr;
@@ -58,14 +61,21 @@ std::string UnreachableX11(const std::string& display) {
     const bool parsed = xcb_parse_display(display.c_str(), &host, &number, &screen) != 0;
     std::free(host);
     if (!parsed) {
-        return "cannot open the X display " + Quoted(display) + ": not a display name";
+        return Fill(
+            Tr("StartWatch", "impossible d'ouvrir l'écran X %1 : ce n'est pas un nom d'écran"),
+            {Quoted(display)});
     }
     if (screen > 0) {
-        otherwise = ", or it has no screen " + std::to_string(screen);
+        return Fill(Tr("StartWatch",
+                       "impossible d'ouvrir l'écran X %1 : aucun serveur X n'y répond, ou il "
+                       "refuse la connexion, ou il n'a pas d'écran %2"),
+                    {Quoted(display), std::to_string(screen)});
     }
 #endif
-    return "cannot open the X display " + Quoted(display) +
-           ": no X server answers there, or it refuses the connection" + otherwise;
+    return Fill(Tr("StartWatch",
+                   "impossible d'ouvrir l'écran X %1 : aucun serveur X n'y répond, ou il refuse "
+                   "la connexion"),
+                {Quoted(display)});
 }
 
 // Qt's Wayland plugin could not connect to the display; `detail` is what it said of the
@@ -76,8 +86,11 @@ std::string UnreachableWayland(const QString& detail) {
     if (socket.empty()) {
         return why;
     }
-    return "cannot reach the Wayland display " + Quoted(socket) +
-           (detail.isEmpty() ? std::string() : " (" + detail.toStdString() + ")");
+    if (detail.isEmpty()) {
+        return Fill(Tr("StartWatch", "impossible de joindre l'écran Wayland %1"), {Quoted(socket)});
+    }
+    return Fill(Tr("StartWatch", "impossible de joindre l'écran Wayland %1 (%2)"),
+                {Quoted(socket), detail.toStdString()});
 }
 
 // No plugin answers to `name`; `fatal` is Qt's last word, which lists the plugins it has.
@@ -97,8 +110,16 @@ std::string NoPlugin(const QString& name, const QString& fatal) {
     for (const std::string& key : keys) {
         known += (known.empty() ? "" : ", ") + key;
     }
-    return "no window system plugin " + Quoted(name.toLower().toStdString()) +
-           " (from QT_QPA_PLATFORM); there are " + (known.empty() ? "none" : known);
+    const std::string plugin = Quoted(name.toLower().toStdString());
+    if (known.empty()) {
+        return Fill(Tr("StartWatch",
+                       "aucun greffon de système de fenêtres %1 (d'après QT_QPA_PLATFORM) ; il "
+                       "n'y en a aucun"),
+                    {plugin});
+    }
+    return Fill(Tr("StartWatch",
+                   "aucun greffon de système de fenêtres %1 (d'après QT_QPA_PLATFORM) ; il y a %2"),
+                {plugin, known});
 }
 
 // The first text that `text` holds between double quotes.
@@ -120,7 +141,7 @@ std::string UnnamedWaylandSocket() {
             !Env("WAYLAND_SOCKET").empty() || !WaylandSocket(reason).empty()) {
             return {};
         }
-        why += (why.empty() ? "" : "; ") + reason;
+        why = why.empty() ? reason : Fill(Tr("StartWatch", "%1 ; %2", "reasons"), {why, reason});
     }
 #endif
     return why;
@@ -182,7 +203,8 @@ std::string StartWatch::Missing(const std::vector<Said>& said, const QString& fa
             wayland.clear();
         }
         if (!reason.empty()) {
-            why += (why.empty() ? "" : "; ") + reason;
+            why =
+                why.empty() ? reason : Fill(Tr("StartWatch", "%1 ; %2", "reasons"), {why, reason});
         }
     }
     return unexplained ? std::string() : why;

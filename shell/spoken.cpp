@@ -7,25 +7,27 @@
 
 #include "orbit/state.h"
 #include "orbit/step.h"
+#include "platform/language.h"
 
 namespace Unit2 {
 
 using namespace toolkit;
 
-namespace {
-
-std::string Fuel(const TForm1& form, int k) {
-    return Units(SatGauge(form, k)->Position()) + " de carburant";
+// French, the program's own language, has no translation loaded, so its plural is chosen here
+// (one form up to 1, the other above); each form is a plural message of its own, so that a
+// translation takes its own form for the number whichever of them the French chose.
+std::string Units(int units) {
+    return units > 1 ? Tr("Spoken", "%n unités", nullptr, units)
+                     : Tr("Spoken", "%n unité", nullptr, units);
 }
 
-}  // namespace
-
-std::string Units(int units) {
-    return std::to_string(units) + (units > 1 ? " unités" : " unité");
+std::string FuelUnits(int units) {
+    return units > 1 ? Tr("Spoken", "%n unités de carburant", nullptr, units)
+                     : Tr("Spoken", "%n unité de carburant", nullptr, units);
 }
 
 std::string SatName(int k) {
-    return "Sat " + std::to_string(k);
+    return Fill(Tr("Spoken", "Sat %1"), {std::to_string(k)});
 }
 
 int ChosenSatellite(const TForm1& form) {
@@ -37,24 +39,95 @@ int ChosenSatellite(const TForm1& form) {
     return 0;
 }
 
-std::string SideOfEarth(std::int32_t x, std::int32_t y) {
+Side SideOf(std::int32_t x, std::int32_t y) {
     const long long dx = static_cast<long long>(x) - cx;
     const long long dy = static_cast<long long>(y) - cy;
     // A side is named when the point lies more than half as far that way as the other.
     const bool vertical = 2 * std::llabs(dy) > std::llabs(dx);
     const bool horizontal = 2 * std::llabs(dx) > std::llabs(dy);
-    const std::string above = dy < 0 ? "au-dessus" : "au-dessous";
-    const std::string side = dx < 0 ? "à gauche" : "à droite";
     if (vertical && horizontal) {
-        return above + " et " + side;
+        return dy < 0 ? (dx < 0 ? Side::AboveLeft : Side::AboveRight)
+                      : (dx < 0 ? Side::BelowLeft : Side::BelowRight);
     }
     if (vertical) {
-        return above;
+        return dy < 0 ? Side::Above : Side::Below;
     }
     if (horizontal) {
-        return side;
+        return dx < 0 ? Side::Left : Side::Right;
     }
-    return "au centre";
+    return Side::Centre;
+}
+
+std::string SideOfEarth(std::int32_t x, std::int32_t y) {
+    switch (SideOf(x, y)) {
+        case Side::Above:
+            return Tr("Spoken", "au-dessus", "where from the Earth");
+        case Side::Below:
+            return Tr("Spoken", "au-dessous", "where from the Earth");
+        case Side::Left:
+            return Tr("Spoken", "à gauche", "where from the Earth");
+        case Side::Right:
+            return Tr("Spoken", "à droite", "where from the Earth");
+        case Side::AboveLeft:
+            return Tr("Spoken", "au-dessus et à gauche", "where from the Earth");
+        case Side::AboveRight:
+            return Tr("Spoken", "au-dessus et à droite", "where from the Earth");
+        case Side::BelowLeft:
+            return Tr("Spoken", "au-dessous et à gauche", "where from the Earth");
+        case Side::BelowRight:
+            return Tr("Spoken", "au-dessous et à droite", "where from the Earth");
+        case Side::Centre:
+            break;
+    }
+    return Tr("Spoken", "au centre", "where from the Earth");
+}
+
+std::string SideOfImpact(std::int32_t x, std::int32_t y) {
+    switch (SideOf(x, y)) {
+        case Side::Above:
+            return Tr("Spoken", "au-dessus", "where it hit the Earth");
+        case Side::Below:
+            return Tr("Spoken", "au-dessous", "where it hit the Earth");
+        case Side::Left:
+            return Tr("Spoken", "à gauche", "where it hit the Earth");
+        case Side::Right:
+            return Tr("Spoken", "à droite", "where it hit the Earth");
+        case Side::AboveLeft:
+            return Tr("Spoken", "au-dessus et à gauche", "where it hit the Earth");
+        case Side::AboveRight:
+            return Tr("Spoken", "au-dessus et à droite", "where it hit the Earth");
+        case Side::BelowLeft:
+            return Tr("Spoken", "au-dessous et à gauche", "where it hit the Earth");
+        case Side::BelowRight:
+            return Tr("Spoken", "au-dessous et à droite", "where it hit the Earth");
+        case Side::Centre:
+            break;
+    }
+    return Tr("Spoken", "au centre", "where it hit the Earth");
+}
+
+std::string SideOfTheEarth(std::int32_t x, std::int32_t y) {
+    switch (SideOf(x, y)) {
+        case Side::Above:
+            return Tr("Spoken", "au-dessus de la Terre");
+        case Side::Below:
+            return Tr("Spoken", "au-dessous de la Terre");
+        case Side::Left:
+            return Tr("Spoken", "à gauche de la Terre");
+        case Side::Right:
+            return Tr("Spoken", "à droite de la Terre");
+        case Side::AboveLeft:
+            return Tr("Spoken", "au-dessus et à gauche de la Terre");
+        case Side::AboveRight:
+            return Tr("Spoken", "au-dessus et à droite de la Terre");
+        case Side::BelowLeft:
+            return Tr("Spoken", "au-dessous et à gauche de la Terre");
+        case Side::BelowRight:
+            return Tr("Spoken", "au-dessous et à droite de la Terre");
+        case Side::Centre:
+            break;
+    }
+    return Tr("Spoken", "au centre de la Terre");
 }
 
 bool InView(const TForm1& form, long long x, long long y) {
@@ -64,23 +137,30 @@ bool InView(const TForm1& form, long long x, long long y) {
 std::string SatelliteState(const TForm1& form, int k) {
     const std::int32_t x = orbit::CanvasX(k);
     const std::int32_t y = orbit::CanvasY(k);
-    const double distance = std::hypot(static_cast<double>(x) - cx, static_cast<double>(y) - cy);
-    const std::string where = "à " + std::to_string(std::lround(distance)) +
-                              " pixels du centre de la Terre, " + SideOfEarth(x, y);
-    std::string state;
+    const std::string fuel = FuelUnits(SatGauge(form, k)->Position());
     if (actsat[k] == 1) {
-        state = InView(form, x, y) ? " est en vol, " : " est en vol hors de la vue, ";
-        state += where;
-    } else if (orbit::Crashed(distsat[k])) {
-        state = " s'est écrasé sur la Terre, " + SideOfEarth(x, y);
-    } else {
-        state = " attend au point de départ";
+        const double distance =
+            std::hypot(static_cast<double>(x) - cx, static_cast<double>(y) - cy);
+        const long long count = std::llround(distance);
+        const std::string pattern =
+            InView(form, x, y)
+                ? Tr("Spoken", "%1 est en vol, à %n pixels du centre de la Terre, %2, %3.", nullptr,
+                     count)
+                : Tr("Spoken",
+                     "%1 est en vol hors de la vue, à %n pixels du centre de la Terre, %2, %3.",
+                     nullptr, count);
+        return Fill(pattern, {SatName(k), SideOfEarth(x, y), fuel});
     }
-    return SatName(k) + state + ", " + Fuel(form, k) + ".";
+    if (orbit::Crashed(distsat[k])) {
+        return Fill(Tr("Spoken", "%1 s'est écrasé sur la Terre, %2, %3."),
+                    {SatName(k), SideOfImpact(x, y), fuel});
+    }
+    return Fill(Tr("Spoken", "%1 attend au point de départ, %2."), {SatName(k), fuel});
 }
 
 std::string FlightDescription(const TForm1& form) {
-    std::string description = "La Terre au centre, les satellites et les traces de leurs orbites.";
+    std::string description =
+        Tr("Spoken", "La Terre au centre, les satellites et les traces de leurs orbites.");
     for (int k = 1; k <= 3; ++k) {
         description += "\n" + SatelliteState(form, k);
     }
@@ -93,8 +173,9 @@ std::string ChosenState(const TForm1& form) {
 }
 
 std::string HowToChoose() {
-    return "Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, puis les "
-           "flèches passent d'un satellite à l'autre.";
+    return Tr("Spoken",
+              "Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, puis "
+              "les flèches passent d'un satellite à l'autre.");
 }
 
 void Tell(TForm1& form, const char* kind, const std::string& text) {

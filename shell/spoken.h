@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window tells a screen reader of the flight, in short French sentences: each
-// satellite's state, the messages spoken as things happen, and the satellite chosen.
+// What the window tells a screen reader of the flight, in short sentences in the user's language:
+// each satellite's state, the messages spoken as things happen, and the satellite chosen. Each
+// sentence is translated whole, its parts given as arguments.
 
 #include <cstdint>
 #include <string>
@@ -23,14 +24,25 @@ inline constexpr char kResetSaid[] = "reset";
 // "24 unités", "1 unité".
 std::string Units(int units);
 
+// "24 unités de carburant", "1 unité de carburant".
+std::string FuelUnits(int units);
+
 // "Sat 1", "Sat 2", "Sat 3": the satellite as the label names it.
 std::string SatName(int k);
 
 // The satellite whose radio button is checked; 0 when none is.
 int ChosenSatellite(const TForm1& form);
 
-// Where the canvas pixel (x, y) lies from the Earth's centre, in words: "au-dessus et à droite".
+// Where the canvas pixel (x, y) lies from the Earth's centre.
+enum class Side { Centre, Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
+Side SideOf(std::int32_t x, std::int32_t y);
+
+// A side in words, as it follows a distance from the Earth's centre: "au-dessus et à droite".
 std::string SideOfEarth(std::int32_t x, std::int32_t y);
+// A side in words, as it tells where a satellite hit the Earth: "au-dessus et à droite".
+std::string SideOfImpact(std::int32_t x, std::int32_t y);
+// A side in words, of the Earth: "au-dessus et à droite de la Terre".
+std::string SideOfTheEarth(std::int32_t x, std::int32_t y);
 
 // Whether the canvas pixel (x, y) lies within the orbit view.
 bool InView(const TForm1& form, long long x, long long y);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "orbit/state.h"
+#include "platform/language.h"
 #include "programfacts.h"
 #include "shell/spoken.h"
 
@@ -58,7 +59,7 @@ TBitBtn* Arrow(TWinControl* parent, const char* name, int left, int top, int wid
 }
 
 TRadioButton* Radio(TWinControl* parent, const char* name, int left, int top, int width,
-                    const char* caption, int tabOrder) {
+                    const std::string& caption, int tabOrder) {
     TRadioButton* radio = Place(parent->Add<TRadioButton>(name), left, top, width, 17);
     radio->SetCaption(caption);
     radio->SetTabOrder(tabOrder);
@@ -73,8 +74,8 @@ TProgressBar* Gauge(TWinControl* parent, const char* name, int left, int top, in
     return gauge;
 }
 
-TButton* Command(TWinControl* parent, const char* name, int left, int top, const char* caption,
-                 int tabOrder) {
+TButton* Command(TWinControl* parent, const char* name, int left, int top,
+                 const std::string& caption, int tabOrder) {
     TButton* button = Place(parent->Add<TButton>(name), left, top, 81, 33);
     button->SetCaption(caption);
     button->SetTabOrder(tabOrder);
@@ -84,7 +85,7 @@ TButton* Command(TWinControl* parent, const char* name, int left, int top, const
 }  // namespace
 
 void TForm1::CreateLayout() {
-    SetCaption("Vostrelle");
+    SetCaption(Tr("TForm1", "Vostrelle", "the window's caption"));
     SetBounds(192, 101, 780, 580);  // outer size; placed at the screen's centre when shown
     SetColor(clBtnFace);
     SetFormFont(kWindowFont);
@@ -116,21 +117,21 @@ void TForm1::CreateLayout() {
     etiqsat->SetAlignment(TAlignment::taCenter);
     etiqsat->SetFont(kLabelFont);
     etiqsat->SetAutoSize(true);
-    etiqsat->SetCaption("No Sat");
+    etiqsat->SetCaption(Tr("TForm1", "No Sat", "the label"));
     comup = Arrow(Panel1, "comup", 45, 8, 33, 25, 0);
     comdown = Arrow(Panel1, "comdown", 45, 48, 33, 25, 1);
     comleft = Arrow(Panel1, "comleft", 20, 24, 25, 33, 2);
     comright = Arrow(Panel1, "comright", 78, 24, 25, 33, 3);
     comstart = Place(Panel1->Add<TButton>("comstart"), 45, 32, 33, 17);
-    comstart->SetCaption("Start");
+    comstart->SetCaption(Tr("TForm1", "Start"));
     comstart->SetDefault(true);
     comstart->SetFont(kStartFont);
     comstart->SetTabOrder(4);
-    sat1rad = Radio(Panel1, "sat1rad", 16, 88, 49, "Sat 1", 5);
-    sat2rad = Radio(Panel1, "sat2rad", 16, 112, 49, "Sat2", 6);
-    sat3rad = Radio(Panel1, "sat3rad", 16, 136, 41, "sat3", 7);
-    comcls = Command(Panel1, "comcls", 21, 216, "Efface orbites", 8);
-    comraz = Command(Panel1, "comraz", 21, 256, "Réinitialisation", 9);
+    sat1rad = Radio(Panel1, "sat1rad", 16, 88, 49, Tr("TForm1", "Sat 1", "a radio button"), 5);
+    sat2rad = Radio(Panel1, "sat2rad", 16, 112, 49, Tr("TForm1", "Sat2", "a radio button"), 6);
+    sat3rad = Radio(Panel1, "sat3rad", 16, 136, 41, Tr("TForm1", "sat3", "a radio button"), 7);
+    comcls = Command(Panel1, "comcls", 21, 216, Tr("TForm1", "Efface orbites"), 8);
+    comraz = Command(Panel1, "comraz", 21, 256, Tr("TForm1", "Réinitialisation"), 9);
     pow1 = Gauge(Panel1, "pow1", 76, 91, 10);
     pow2 = Gauge(Panel1, "pow2", 77, 115, 11);
     pow3 = Gauge(Panel1, "pow3", 77, 139, 12);
@@ -140,52 +141,56 @@ void TForm1::CreateLayout() {
     Timer1->SetInterval(1);
 
     // Names for screen readers, for the controls that show no text of their own.
-    pic->SetAccessibleName("Vue des orbites");
-    Image1->SetAccessibleName("Site web de Vostrelle");
-    comup->SetAccessibleName("Poussée vers le haut");
-    comdown->SetAccessibleName("Poussée vers le bas");
-    comleft->SetAccessibleName("Poussée vers la gauche");
-    comright->SetAccessibleName("Poussée vers la droite");
-    Shape1->SetAccessibleName("Couleur du satellite 1 : jaune");
-    Shape2->SetAccessibleName("Couleur du satellite 2 : vert");
-    Shape3->SetAccessibleName("Couleur du satellite 3 : rouge");
-    pow1->SetAccessibleName("Carburant du satellite 1");
-    pow2->SetAccessibleName("Carburant du satellite 2");
-    pow3->SetAccessibleName("Carburant du satellite 3");
+    pic->SetAccessibleName(Tr("TForm1", "Vue des orbites"));
+    Image1->SetAccessibleName(Tr("TForm1", "Site web de Vostrelle"));
+    comup->SetAccessibleName(Tr("TForm1", "Poussée vers le haut"));
+    comdown->SetAccessibleName(Tr("TForm1", "Poussée vers le bas"));
+    comleft->SetAccessibleName(Tr("TForm1", "Poussée vers la gauche"));
+    comright->SetAccessibleName(Tr("TForm1", "Poussée vers la droite"));
+    Shape1->SetAccessibleName(Tr("TForm1", "Couleur du satellite 1 : jaune"));
+    Shape2->SetAccessibleName(Tr("TForm1", "Couleur du satellite 2 : vert"));
+    Shape3->SetAccessibleName(Tr("TForm1", "Couleur du satellite 3 : rouge"));
+    pow1->SetAccessibleName(Tr("TForm1", "Carburant du satellite 1"));
+    pow2->SetAccessibleName(Tr("TForm1", "Carburant du satellite 2"));
+    pow3->SetAccessibleName(Tr("TForm1", "Carburant du satellite 3"));
     // What the controls do, where their names alone do not say.
-    const std::pair<TControl*, const char*> descriptions[] = {
-        {Image1, "Ouvre la page web du programme dans le navigateur."},
-        {etiqsat, "Satellite choisi."},
-        {sat1rad, "Choisit le satellite 1, en jaune."},
-        {sat2rad, "Choisit le satellite 2, en vert."},
-        {sat3rad, "Choisit le satellite 3, en rouge."},
-        {comcls, "Efface les traces des orbites, les satellites restent où ils sont."},
-        {comraz,
-         "Ramène tous les satellites au point de départ, hors vol, et remplit leur "
-         "carburant."},
+    const std::pair<TControl*, std::string> descriptions[] = {
+        {Image1, Tr("TForm1", "Ouvre la page web du programme dans le navigateur.")},
+        {etiqsat, Tr("TForm1", "Satellite choisi.")},
+        {sat1rad, Tr("TForm1", "Choisit le satellite 1, en jaune.")},
+        {sat2rad, Tr("TForm1", "Choisit le satellite 2, en vert.")},
+        {sat3rad, Tr("TForm1", "Choisit le satellite 3, en rouge.")},
+        {comcls,
+         Tr("TForm1", "Efface les traces des orbites, les satellites restent où ils sont.")},
+        {comraz, Tr("TForm1",
+                    "Ramène tous les satellites au point de départ, hors vol, et remplit leur "
+                    "carburant.")},
     };
     for (const auto& [control, description] : descriptions) {
         control->SetAccessibleDescription(description);
     }
     // The commands that act on the chosen satellite say what they do and how it stands.
-    const std::pair<TControl*, const char*> commands[] = {
-        {comup,
-         "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité de "
-         "son carburant."},
-        {comdown,
-         "Donne au satellite choisi une unité de vitesse vers le bas, pour une unité de "
-         "son carburant."},
-        {comleft,
-         "Donne au satellite choisi une unité de vitesse vers la gauche, pour une unité "
-         "de son carburant."},
-        {comright,
-         "Donne au satellite choisi une unité de vitesse vers la droite, pour une unité "
-         "de son carburant."},
-        {comstart, "Met en vol le satellite choisi."},
+    const std::pair<TControl*, std::string> commands[] = {
+        {comup, Tr("TForm1",
+                   "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité "
+                   "de son carburant.")},
+        {comdown, Tr("TForm1",
+                     "Donne au satellite choisi une unité de vitesse vers le bas, pour une unité "
+                     "de son carburant.")},
+        {comleft, Tr("TForm1",
+                     "Donne au satellite choisi une unité de vitesse vers la gauche, pour une "
+                     "unité de son carburant.")},
+        {comright, Tr("TForm1",
+                      "Donne au satellite choisi une unité de vitesse vers la droite, pour une "
+                      "unité de son carburant.")},
+        {comstart, Tr("TForm1", "Met en vol le satellite choisi.")},
     };
     for (const auto& [control, does] : commands) {
-        control->SetAccessibleDescription(
-            [this, does = std::string(does)] { return does + " " + ChosenState(*this); });
+        control->SetAccessibleDescription([this, does = does] {
+            return Fill(
+                Tr("Spoken", "%1 %2", "what a command does, then how the chosen satellite stands"),
+                {does, ChosenState(*this)});
+        });
     }
     // The orbit view tells each satellite's state, as its description and as its text.
     pic->SetAccessibleDescription([this] { return FlightDescription(*this); });
@@ -193,13 +198,13 @@ void TForm1::CreateLayout() {
     // The gauges count their fuel in units.
     for (TProgressBar* gauge : {pow1, pow2, pow3}) {
         gauge->SetAccessibleDescription([gauge] {
-            return Units(gauge->Position()) + " qui restent, " + std::to_string(kFuelCapacity) +
-                   " au plein. Chaque poussée en prend une.";
+            return Fill(Tr("Spoken", "%1 qui restent, %2 au plein. Chaque poussée en prend une."),
+                        {Units(gauge->Position()), std::to_string(kFuelCapacity)});
         });
-        gauge->SetAccessibleText([gauge] { return Units(gauge->Position()) + " de carburant"; });
+        gauge->SetAccessibleText([gauge] { return FuelUnits(gauge->Position()); });
     }
-    Panel1->SetAccessibleName("Commandes");
-    Panel1->SetRadioGroupName("Choix du satellite");
+    Panel1->SetAccessibleName(Tr("TForm1", "Commandes"));
+    Panel1->SetRadioGroupName(Tr("TForm1", "Choix du satellite"));
     // The logo is a link to the program's web page; the markers on the orbit view are decoration,
     // which the view's description covers.
     Image1->SetAccessibleRole(TAccessibleRole::Link);

@@ -6,6 +6,7 @@
 // window, canvas and pen fresh.
 
 #include <QApplication>
+#include <QTranslator>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "orbit/state.h"
+#include "platform/language.h"
 #include "shell/program.h"
 #include "shell/unit2.h"
 #include "tests/errorboxes.h"
@@ -23,9 +25,31 @@
 
 namespace testing {
 
+// The language the tests see the window in, whatever the machine's (on Windows the user's display
+// language, which no variable of the test's environment changes): French, the program's own, or
+// English where VOSTRELLE_TEST_LANGUAGE=en asks for it. The choice from the user's settings is
+// tst_languages' matter.
+inline void UseTestLanguage() {
+    static QTranslator english;
+    if (qEnvironmentVariable("VOSTRELLE_TEST_LANGUAGE") == QLatin1String("en")) {
+        if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/vostrelle_en.qm"))) {
+            qFatal("the English translation is not built into the program");
+        }
+        toolkit::UseTranslationForTests(&english, "en");
+    } else {
+        toolkit::UseTranslationForTests(nullptr, "fr-FR");
+    }
+}
+
 class Program {
 public:
-    Program() : app_(argc_, argv_) { Unit2::BuildProgram(app_); }
+    // In the tests' language, or, with `testLanguage` false, in the language the program has.
+    explicit Program(bool testLanguage = true) : app_(argc_, argv_) {
+        if (testLanguage) {
+            UseTestLanguage();
+        }
+        Unit2::BuildProgram(app_);
+    }
     ~Program() { Unit2::Form1 = nullptr; }
 
     Unit2::TForm1& form() { return *Unit2::Form1; }

@@ -110,5 +110,12 @@ void TestScaleSettings::scaleSetting() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestScaleSettings)
+int main(int argc, char** argv) {
+    // The messages are read in English, their translation built into the program; the French of
+    // the source is read by the test of the languages.
+    qputenv("LANGUAGE", "en");
+    QCoreApplication app(argc, argv);
+    TestScaleSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scalesettings.moc"

@@ -4,8 +4,8 @@
 // reader's bridge receives them: the messages spoken as things happen (each kind at most once a
 // second, none while no screen reader listens, none for a tick that changes nothing), the orbit
 // view's description of each satellite, the commands' description of the chosen one, the fuel in
-// units, and the texts' language. What Orca makes of them is tested with Orca itself
-// (tests/e2e/tst_e2e_orca.py).
+// units, and the texts' language; in French, and again in English. What Orca makes of them is
+// tested with Orca itself (tests/e2e/tst_e2e_orca.py).
 
 #include <QAccessible>
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orbit/state.h"
+#include "platform/language.h"
 #include "tests/program.h"
 #include "tests/qtwarnings.h"
 
@@ -60,6 +61,17 @@ struct ScreenReader {
     }
 };
 
+// Whether the program speaks English, as it does when the test runs again in English
+// (tests/program.h).
+bool English() {
+    return !UserLanguage().Translation.empty();
+}
+
+// What is expected in French, or in English.
+QString Said(const char* french, const char* english) {
+    return QString::fromUtf8(English() ? english : french);
+}
+
 QAccessibleInterface* Of(TControl* control) {
     return QAccessible::queryAccessibleInterface(TestAccess::Widget(*control));
 }
@@ -92,15 +104,21 @@ class TestSpoken : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        testing::UseTestLanguage();
+        QCOMPARE(English(), qEnvironmentVariable("VOSTRELLE_TEST_LANGUAGE") == QLatin1String("en"));
+    }
     void init() { testing::FailOnQtWarnings(); }
 
     // Each command says what it did, or why it did nothing.
     void commandsAreSpoken_data() {
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QString>("said");
-        const QString choose =
+        const QString choose = Said(
             "Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, puis "
-            "les flèches passent d'un satellite à l'autre.";
+            "les flèches passent d'un satellite à l'autre.",
+            "No satellite is chosen. From Start, the right arrow key chooses Sat 1, then the "
+            "arrow keys move from one satellite to the next.");
         QTest::newRow("thrust, none chosen")
             << Steps([](TForm1& f) { f.comup->Press(); }) << choose;
         QTest::newRow("Start, none chosen")
@@ -108,31 +126,35 @@ private slots:
         QTest::newRow("Start") << Steps([](TForm1& f) {
             f.sat1rad->UserCheck();
             f.comstart->Press();
-        }) << "Sat 1 est lancé.";
+        }) << Said("Sat 1 est lancé.", "Sat 1 is launched.");
         QTest::newRow("Start, in flight already") << Steps([](TForm1& f) {
             f.sat2rad->UserCheck();
             actsat[2] = 1;
             f.comstart->Press();
-        }) << "Sat 2 est déjà en vol.";
+        }) << Said("Sat 2 est déjà en vol.", "Sat 2 is already in flight.");
         QTest::newRow("thrust") << Steps([](TForm1& f) {
             f.sat2rad->UserCheck();
             f.comleft->Press();
-        }) << "Sat 2, 29 unités de carburant.";
+        }) << Said("Sat 2, 29 unités de carburant.", "Sat 2, 29 units of fuel left.");
         QTest::newRow("thrust, last unit") << Steps([](TForm1& f) {
             f.sat3rad->UserCheck();
             f.pow3->SetPosition(2);
             f.comdown->Press();
-        }) << "Sat 3, 1 unité de carburant.";
+        }) << Said("Sat 3, 1 unité de carburant.", "Sat 3, 1 unit of fuel left.");
         QTest::newRow("thrust, tank empty") << Steps([](TForm1& f) {
             f.sat3rad->UserCheck();
             f.pow3->SetPosition(0);
             f.comright->Press();
-        }) << "Sat 3 n'a plus de carburant.";
-        QTest::newRow("Efface orbites") << Steps([](TForm1& f) { f.comcls->Press(); })
-                                        << "Les traces des orbites sont effacées.";
+        }) << Said("Sat 3 n'a plus de carburant.", "Sat 3 is out of fuel.");
+        QTest::newRow("Efface orbites")
+            << Steps([](TForm1& f) { f.comcls->Press(); })
+            << Said("Les traces des orbites sont effacées.", "The orbit trails are cleared.");
         QTest::newRow("Réinitialisation") << Steps([](TForm1& f) { f.comraz->Press(); })
-                                          << "Réinitialisation. Les satellites attendent au point "
-                                             "de départ, le carburant plein.";
+                                          << Said(
+                                                 "Réinitialisation. Les satellites attendent au "
+                                                 "point de départ, le carburant plein.",
+                                                 "Reset. The satellites are waiting at the "
+                                                 "launch point with full tanks.");
     }
     void commandsAreSpoken() {
         QFETCH(Steps, steps);
@@ -153,12 +175,16 @@ private slots:
         f.sat1rad->UserCheck();
         f.comstart->Press();
         p.tick(1234);
-        QCOMPARE(reader.got.notifications, QStringList{"Sat 1 est lancé."});
+        QCOMPARE(reader.got.notifications,
+                 QStringList{Said("Sat 1 est lancé.", "Sat 1 is launched.")});
         p.tick();
         QCOMPARE(reader.got.notifications.size(), 2);
-        QCOMPARE(reader.got.notifications.back(), "Sat 1 s'est écrasé sur la Terre, à droite.");
-        QVERIFY(
-            Description(f.pic).contains("Sat 1 s'est écrasé sur la Terre, à droite, 30 unités"));
+        QCOMPARE(reader.got.notifications.back(),
+                 Said("Sat 1 s'est écrasé sur la Terre, à droite.",
+                      "Sat 1 crashed into the Earth on the right."));
+        QVERIFY(Description(f.pic).contains(
+            Said("Sat 1 s'est écrasé sur la Terre, à droite, 30 unités",
+                 "Sat 1 has crashed into the Earth on the right, with 30 units")));
     }
 
     // A satellite that leaves the view is spoken of, and again as it comes back.
@@ -174,15 +200,18 @@ private slots:
         vysat[2] = 0;
         p.tick();
         QCOMPARE(reader.got.notifications,
-                 QStringList{"Sat 2 sort de la vue, à droite de la Terre."});
-        QVERIFY(Description(f.pic).contains("Sat 2 est en vol hors de la vue, à "));
+                 QStringList{Said("Sat 2 sort de la vue, à droite de la Terre.",
+                                  "Sat 2 leaves the view, to the right of the Earth.")});
+        QVERIFY(Description(f.pic).contains(
+            Said("Sat 2 est en vol hors de la vue, à ", "Sat 2 is in flight outside the view, ")));
         xsat[2] = -100;
         ysat[2] = -100;
         p.tick(5);
         // Said once the second since the last message of its kind is up.
         QTRY_COMPARE_WITH_TIMEOUT(reader.got.notifications.size(), 2, 3000);
         QCOMPARE(reader.got.notifications.back(),
-                 "Sat 2 revient dans la vue, au-dessus et à gauche de la Terre.");
+                 Said("Sat 2 revient dans la vue, au-dessus et à gauche de la Terre.",
+                      "Sat 2 comes back into the view, above and to the left of the Earth."));
     }
 
     // Messages of one kind come at most once a second: one that comes sooner is said when the
@@ -199,11 +228,15 @@ private slots:
         f.comup->Press();
         f.comup->Press();
         f.comcls->Press();
-        QCOMPARE(reader.got.notifications, (QStringList{"Sat 1, 29 unités de carburant.",
-                                                        "Les traces des orbites sont effacées."}));
+        QCOMPARE(
+            reader.got.notifications,
+            (QStringList{
+                Said("Sat 1, 29 unités de carburant.", "Sat 1, 29 units of fuel left."),
+                Said("Les traces des orbites sont effacées.", "The orbit trails are cleared.")}));
         QTRY_COMPARE_WITH_TIMEOUT(reader.got.notifications.size(), 3, 3000);
         QVERIFY(clock.elapsed() >= 950);
-        QCOMPARE(reader.got.notifications.back(), "Sat 1, 27 unités de carburant.");
+        QCOMPARE(reader.got.notifications.back(),
+                 Said("Sat 1, 27 unités de carburant.", "Sat 1, 27 units of fuel left."));
     }
 
     // No message while no screen reader listens, and none for a tick that changes nothing.
@@ -246,7 +279,7 @@ private slots:
         QCOMPARE(reader.got.descriptionChanges, 1);
         p.tick(1000);
         QCOMPARE(reader.got.descriptionChanges, 2);
-        QVERIFY(Description(f.pic).contains("Sat 1 est en vol, à "));
+        QVERIFY(Description(f.pic).contains(Said("Sat 1 est en vol, à ", "Sat 1 is in flight, ")));
     }
 
     // The orbit view tells each satellite's state, as its description and as its text, a line
@@ -255,29 +288,38 @@ private slots:
         Program p;
         p.show();
         TForm1& f = p.form();
-        const QString waiting =
+        const QString waiting = Said(
             "La Terre au centre, les satellites et les traces de leurs orbites.\n"
             "Sat 1 attend au point de départ, 30 unités de carburant.\n"
             "Sat 2 attend au point de départ, 30 unités de carburant.\n"
-            "Sat 3 attend au point de départ, 30 unités de carburant.";
+            "Sat 3 attend au point de départ, 30 unités de carburant.",
+            "The Earth in the centre, the satellites and the trails of their orbits.\n"
+            "Sat 1 is waiting at the launch point, with 30 units of fuel.\n"
+            "Sat 2 is waiting at the launch point, with 30 units of fuel.\n"
+            "Sat 3 is waiting at the launch point, with 30 units of fuel.");
         QCOMPARE(Description(f.pic), waiting);
         QCOMPARE(TextOf(f.pic), waiting);
-        QVERIFY(
-            Description(f.comup).endsWith("Aucun satellite n'est choisi. Depuis Start, la "
-                                          "flèche droite choisit Sat 1, puis les flèches "
-                                          "passent d'un satellite à l'autre."));
+        QVERIFY(Description(f.comup).endsWith(
+            Said("Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, "
+                 "puis les flèches passent d'un satellite à l'autre.",
+                 "No satellite is chosen. From Start, the right arrow key chooses Sat 1, then the "
+                 "arrow keys move from one satellite to the next.")));
         f.sat3rad->UserCheck();
         f.comup->Press();
-        QVERIFY(Description(f.comstart)
-                    .endsWith("Sat 3 attend au point de départ, 29 unités de carburant."));
+        QVERIFY(
+            Description(f.comstart)
+                .endsWith(Said("Sat 3 attend au point de départ, 29 unités de carburant.",
+                               "Sat 3 is waiting at the launch point, with 29 units of fuel.")));
         f.comstart->Press();
         p.tick(10);
-        QVERIFY(Description(f.comup).contains("Sat 3 est en vol, à 2"));
-        QVERIFY(Description(f.comup).contains(" pixels du centre de la Terre, au-dessus"));
-        QCOMPARE(TextOf(f.pow3), "29 unités de carburant");
+        QVERIFY(
+            Description(f.comup).contains(Said("Sat 3 est en vol, à 2", "Sat 3 is in flight, 2")));
+        QVERIFY(Description(f.comup).contains(Said(" pixels du centre de la Terre, au-dessus",
+                                                   " pixels from the centre of the Earth, above")));
+        QCOMPARE(TextOf(f.pow3), Said("29 unités de carburant", "29 units of fuel"));
         QCOMPARE(Description(f.pow3),
-                 "29 unités qui restent, 30 au plein. Chaque poussée en "
-                 "prend une.");
+                 Said("29 unités qui restent, 30 au plein. Chaque poussée en prend une.",
+                      "29 units left, 30 when full. Each thrust uses one."));
         QCOMPARE(Of(f.pow3)->valueInterface()->currentValue().toInt(), 29);
     }
 
@@ -294,15 +336,16 @@ private slots:
         }
     }
 
-    // The texts are French, and screen readers are told so.
-    void textsAreFrench() {
+    // The texts are in the program's language, and screen readers are told so.
+    void textsAreInTheProgramsLanguage() {
         Program p;
         p.show();
-        QCOMPARE(QLocale().language(), QLocale::French);
+        QCOMPARE(QLocale().language(), English() ? QLocale::English : QLocale::French);
         for (TControl* control :
              {static_cast<TControl*>(p.form().etiqsat), static_cast<TControl*>(p.form().pic)}) {
             int start = -1, end = -1;
-            QCOMPARE(Of(control)->textInterface()->attributes(0, &start, &end), "language:fr-FR");
+            QCOMPARE(Of(control)->textInterface()->attributes(0, &start, &end),
+                     English() ? "language:en" : "language:fr-FR");
             QCOMPARE(start, 0);
             QCOMPARE(end, Of(control)->textInterface()->characterCount());
         }

@@ -306,6 +306,9 @@ void TestStartCheck::unnamedWaylandSocket() {
 }
 
 int main(int argc, char** argv) {
+    // The messages are read in English, their translation built into the program, here and in
+    // every child; the French of the source is read by the test of the languages.
+    qputenv("LANGUAGE", "en");
     if (const QByteArray part = qgetenv(kChild); !part.isEmpty()) {
         return Child(part, argc, argv);
     }

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "platform/endsignals.h"
+#include "platform/language.h"
 #include "platform/scalesettings.h"
 #include "platform/screenreaderstart.h"
 #include "platform/startcheck.h"
@@ -247,7 +248,7 @@ bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
         error = e.what();
     } catch (...) {
         failed = true;
-        error = "Unknown error";
+        error = Tr("toolkit", "Erreur inconnue");
     }
     if (app) {
         --app->handlerDepth_;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/language.h"
+
 namespace toolkit {
 
 class Exception : public std::runtime_error {
@@ -17,7 +19,8 @@ public:
 // A built-in resource was asked for by a name that the program does not hold.
 class EResNotFound : public Exception {
 public:
-    explicit EResNotFound(const std::string& name) : Exception("Resource " + name + " not found") {}
+    explicit EResNotFound(const std::string& name)
+        : Exception(Fill(Tr("toolkit", "Ressource %1 introuvable"), {name})) {}
 };
 
 }  // namespace toolkit

@@ -18,6 +18,8 @@ packages=(
     libfontconfig-dev  # and keeps the machine's fonts from being read, as it draws with its own
     qt6-base-private-dev  # and tells Qt 6.4's AT-SPI bridge when a screen reader starts later
     libglib2.0-dev  # and watches the clock's timerfd on the GLib loop that Qt runs on
+    # The translations: lupdate and lrelease, and CMake's functions that run them
+    qt6-l10n-tools qt6-tools-dev
 )
 for flag in "$@"; do
     case $flag in

@@ -137,6 +137,8 @@ QProcessEnvironment TestE2EHostile::userEnvironment() const {
     // The sessions Qt could take for Wayland ones are none of these tests' business.
     env.remove("WAYLAND_DISPLAY");
     env.remove("XDG_SESSION_TYPE");
+    // The program's messages are read in English, its translation; a row of French says so.
+    env.insert("LANGUAGE", "en");
     return env;
 }
 
@@ -210,6 +212,9 @@ void TestE2EHostile::unreachableWindowSystem_data() {
     const QString runtime = scratch_.filePath("runtime");
     QVERIFY(QDir().mkpath(runtime));
     QTest::newRow("no DISPLAY") << QStringList{"DISPLAY"} << QStringList{"DISPLAY is not set"};
+    QTest::newRow("no DISPLAY, on a French desktop")
+        << QStringList{"DISPLAY", "LANGUAGE", "LC_ALL=fr_FR.UTF-8"}
+        << QStringList{"impossible d'ouvrir l'écran X : DISPLAY n'est pas défini"};
     QTest::newRow("no X server at DISPLAY")
         << QStringList{"DISPLAY=" + display} << QStringList{"X display \"" + display + "\""};
     QTest::newRow("DISPLAY not a display name")

@@ -25,7 +25,10 @@ the running Orca, and a launch is spoken there too.
 With the bus announced, Orca is stopped once it has read the program; the program is used without
 it (it prints nothing for its keys); then Orca is started again, and Tab is spoken.
 
-Usage: tst_e2e_orca.py PROGRAM
+The program speaks the language it is started in (French, or English with "en"), and each
+sentence is awaited in that language.
+
+Usage: tst_e2e_orca.py PROGRAM [LANGUAGE]
 """
 
 import os
@@ -39,6 +42,44 @@ from a11ybus import private_dirs, start_bus, stop
 from checks import check, failures, outcome
 
 TIMEOUT = 20.0  # seconds for anything to happen; a healthy run needs a fraction of it
+
+# What the program says, as patterns, in each language it is played in.
+SAID = {
+    "fr": {
+        "choose": r"notification .*Aucun satellite n'est choisi.*flèche",
+        "launch": r"notification Sat 1 est lancé",
+        "crash": r"notification Sat 1 s'est écrasé sur la Terre, "
+                 r"(au-dessus|au-dessous|à gauche|à droite)",
+        "thrust": r"notification Sat 1, 29 unités de carburant",
+        "where": r"Poussée vers la droite.*Sat 1 s'est écrasé sur la Terre",
+        "states": ("Sat 1 s'est écrasé sur la Terre", "Sat 2 attend au point de départ",
+                   "Sat 3 attend au point de départ"),
+        "view": r"La Terre au centre",
+        "reset": r"notification Réinitialisation",
+        "first": r"Poussée vers le haut",
+        "second": r"Poussée vers le bas",
+        "launched": r"notification Sat \d est (lancé|déjà en vol)",
+        "colour": "Couleur du satellite",
+    },
+    "en": {
+        "choose": r"notification .*No satellite is chosen.*arrow",
+        "launch": r"notification Sat 1 is launched",
+        "crash": r"notification Sat 1 crashed into the Earth "
+                 r"(at the top|at the bottom|on the left|on the right)",
+        "thrust": r"notification Sat 1, 29 units of fuel left",
+        "where": r"Thrust right.*Sat 1 has crashed into the Earth",
+        "states": ("Sat 1 has crashed into the Earth", "Sat 2 is waiting at the launch point",
+                   "Sat 3 is waiting at the launch point"),
+        "view": r"The Earth in the centre",
+        "reset": r"notification Reset",
+        "first": r"Thrust up",
+        "second": r"Thrust down",
+        "launched": r"notification Sat \d (is launched|is already in flight)",
+        "colour": "Colour of satellite",
+    },
+}
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "fr"
+T = SAID[LANGUAGE]
 
 
 
@@ -140,6 +181,8 @@ def start_program(program, env, log):
     app_env = dict(env)
     app_env["QT_QPA_PLATFORM"] = "xcb"
     app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    if LANGUAGE != "fr":
+        app_env["LANGUAGE"] = LANGUAGE
     return subprocess.Popen([program], env=app_env, stdout=log, stderr=log)
 
 
@@ -148,7 +191,7 @@ def fly(speech):
     # Enter on the second button, a thrust, with no satellite chosen; then Start.
     since = speech.mark()
     key("Return")
-    told = speech.wait_for(r"notification .*Aucun satellite n'est choisi.*flèche", since)
+    told = speech.wait_for(T["choose"], since)
     check(told is not None, "a thrust with no satellite chosen says how to choose one")
     since = speech.mark()
     key("Tab", "Tab", "Tab")
@@ -156,7 +199,7 @@ def fly(speech):
           "Tab reaches Start, and Orca says so")
     since = speech.mark()
     key("Return")
-    told = speech.wait_for(r"notification .*Aucun satellite n'est choisi.*flèche", since)
+    told = speech.wait_for(T["choose"], since)
     check(told is not None, "Start with no satellite chosen says how to choose one: %s"
           % (told[1] if told else speech.said(since)))
 
@@ -168,13 +211,12 @@ def fly(speech):
     since = speech.mark()
     pressed = time.monotonic()
     key("Return")
-    launch = speech.wait_for(r"notification Sat 1 est lancé", since)
+    launch = speech.wait_for(T["launch"], since)
     if check(launch is not None, "the launch is spoken"):
         check(launch[0] - pressed <= 1.0, "the launch is spoken within a second of Enter (%.2f s)"
               % (launch[0] - pressed))
     # A launch alone ends in a crash, 1235 ticks of a millisecond later.
-    crash = speech.wait_for(r"notification Sat 1 s'est écrasé sur la Terre, "
-                            r"(au-dessus|au-dessous|à gauche|à droite)", since)
+    crash = speech.wait_for(T["crash"], since)
     if check(crash is not None, "the crash is spoken with where it happened: %s"
              % (crash[1] if crash else speech.said(since))) and launch:
         check(crash[0] - launch[0] <= 1.235 + 1.0 + 0.5,
@@ -186,14 +228,14 @@ def fly(speech):
     time.sleep(1.0)
     since = speech.mark()
     key("Return")
-    thrust = speech.wait_for(r"notification Sat 1, 29 unités de carburant", since)
+    thrust = speech.wait_for(T["thrust"], since)
     check(thrust is not None, "a thrust says the fuel left: %s" % speech.said(since))
 
     # Where am I, on the thrust button: the chosen satellite's state.
     time.sleep(1.0)
     since = speech.mark()
     key("KP_Enter")
-    where = speech.wait_for(r"Poussée vers la droite.*Sat 1 s'est écrasé sur la Terre", since)
+    where = speech.wait_for(T["where"], since)
     check(where is not None, "where am I on a command tells the chosen satellite's state: %s"
           % speech.said(since))
 
@@ -202,15 +244,14 @@ def fly(speech):
     # the one above.
     # On a busy machine Orca may miss a key (Qt's forwarding of it to Orca times out): the user
     # then goes on reviewing from where the review stands, and what was heard adds up.
-    states = ("Sat 1 s'est écrasé sur la Terre", "Sat 2 attend au point de départ",
-              "Sat 3 attend au point de départ")
+    states = T["states"]
     since = speech.mark()
     for _ in range(3):
         start = speech.mark()
         key("KP_Up")
         speech.wait_for(r".", start, timeout=5)
         for _ in range(6):
-            if speech.wait_for(r"La Terre au centre", start, timeout=3):
+            if speech.wait_for(T["view"], start, timeout=3):
                 break
             key("KP_Home")
         time.sleep(1.0)
@@ -225,7 +266,7 @@ def fly(speech):
     time.sleep(1.0)
     since = speech.mark()
     key("Return")
-    reset = speech.wait_for(r"notification Réinitialisation", since)
+    reset = speech.wait_for(T["reset"], since)
     check(reset is not None, "the reset is spoken: %s" % speech.said(since))
 
 
@@ -275,7 +316,7 @@ def run(program, root):
             return
         # Back to the second button, where the flight starts.
         for _ in range(10):
-            if speech.wait_for(r"Poussée vers le bas push button[^|]*$", since, timeout=2):
+            if speech.wait_for(T["second"] + r" push button[^|]*$", since, timeout=2):
                 break
             since = speech.mark()
             key("shift+Tab")
@@ -286,7 +327,7 @@ def run(program, root):
         # Orca's speech marks ('<mark name="157:159"/>') are its own, not the program's: on a
         # busy machine the speech module may write a piece of one beside an utterance.
         said = [re.sub(r"\d+:\d+", "", text) for _, text in speech.heard
-                if "Couleur du satellite" not in text]
+                if T["colour"] not in text]
         check(not any(";" in t or ":" in t for t in said), "no ';' or ':' is read aloud: %s"
               % [t for t in said if ";" in t or ":" in t])
 
@@ -294,7 +335,7 @@ def run(program, root):
         stop(app)
         app = start_program(program, env, log)
         focus_window(app.pid)
-        check(speech.wait_for(r"Poussée vers le haut", speech.mark()) is not None,
+        check(speech.wait_for(T["first"], speech.mark()) is not None,
               "started beside Orca, the program's focus is spoken")
         # To Start, then a satellite, a key at a time, each heard before the next: on a busy
         # machine Orca may let a key through late.
@@ -313,7 +354,7 @@ def run(program, root):
         for _ in range(3):
             since = speech.mark()
             key("Return")
-            launched = speech.wait_for(r"notification Sat \d est (lancé|déjà en vol)", since,
+            launched = speech.wait_for(T["launched"], since,
                                        timeout=5)
             if launched:
                 break
@@ -371,6 +412,9 @@ def run(program, root):
 
 
 def main(program):
+    if LANGUAGE not in SAID:
+        print("tst_e2e_orca.py: no sentences for the language %r" % LANGUAGE)
+        return 2
     with tempfile.TemporaryDirectory(prefix="vostrelle-orca-") as root:
         run(program, root)
     return outcome()

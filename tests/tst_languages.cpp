@@ -1,0 +1,625 @@
+// SPDX-FileCopyrightText: 2026 Vostrelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in the user's language: the language chosen from the user's settings as Qt reads
+// them (each case a program of its own, started with those settings), the window's captions,
+// names, descriptions and what is said of a flight in that language, each caption of each
+// built-in language within its control at every scale, every translation complete with the
+// arguments of its source, and no text the user meets that bypasses the translations.
+
+#include <QAccessible>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "orbit/state.h"
+#include "platform/language.h"
+#include "platform/scalesettings.h"
+#include "platform/startcheck.h"
+#include "shell/spoken.h"
+#include "tests/program.h"
+#include "tests/testsdir.h"
+#include "toolkit/exception.h"
+
+using namespace toolkit;
+using namespace Unit2;
+using testing::Program;
+
+namespace {
+
+// The part a child runs, and the scale it checks the captions at.
+const char kChild[] = "VOSTRELLE_LANGUAGES_CHILD";
+
+// --- What the window says, gathered in one program -----------------------------------------
+
+QStringList* heard = nullptr;
+
+void Listen(QAccessibleEvent* event) {
+    if (heard && event->type() == QAccessible::ObjectShow && event->accessibleInterface() &&
+        event->accessibleInterface()->role() == QAccessible::Notification) {
+        *heard << event->accessibleInterface()->text(QAccessible::Name);
+    }
+}
+
+void Walk(QAccessibleInterface* node, QStringList& lines) {
+    if (!node) {
+        return;
+    }
+    lines << "name\t" + node->text(QAccessible::Name);
+    if (const QString d = node->text(QAccessible::Description); !d.isEmpty()) {
+        lines << "description\t" + d;
+    }
+    if (QAccessibleTextInterface* text = node->textInterface()) {
+        lines << "text\t" + text->text(0, text->characterCount());
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        Walk(node->child(i), lines);
+    }
+}
+
+// The window's captions, its accessible tree's names, descriptions and texts (with no satellite
+// chosen, with satellite 1 chosen and in flight, and once it has crashed), and what is said as
+// satellite 1 is chosen, steered, launched and flown until it crashes, then as the trails are
+// cleared and the scene reset. Gathered in the program's own language, whichever it is.
+QStringList WhatTheWindowSays() {
+    QStringList lines;
+    QStringList said;
+    heard = &said;
+    QAccessible::installUpdateHandler(Listen);
+    TestAccess::ListenAsScreenReader(Listen);
+    {
+        Program p(false);
+        p.show();
+        TForm1& f = p.form();
+        lines << "caption\tForm1\t" + QString::fromStdString(f.Caption());
+        lines << "title\t" + QString::fromStdString(p.app().Title());
+        for (TButton* b : {f.comstart, f.comcls, f.comraz}) {
+            lines << "caption\t" + QString::fromStdString(b->Name()) + '\t' +
+                         QString::fromStdString(b->Caption());
+        }
+        for (TRadioButton* r : {f.sat1rad, f.sat2rad, f.sat3rad}) {
+            lines << "caption\t" + QString::fromStdString(r->Name()) + '\t' +
+                         QString::fromStdString(r->Caption());
+        }
+        lines << "caption\tetiqsat\t" + QString::fromStdString(f.etiqsat->Caption());
+        Walk(QAccessible::queryAccessibleInterface(TestAccess::Widget(f)), lines);
+        f.comup->Press();  // none chosen
+        f.sat1rad->UserCheck();
+        lines << "caption\tetiqsat\t" + QString::fromStdString(f.etiqsat->Caption());
+        f.comright->Press();
+        f.comstart->Press();
+        p.tick(10);
+        Walk(QAccessible::queryAccessibleInterface(TestAccess::Widget(f)), lines);
+        for (int i = 0; i < 200000 && actsat[1] == 1; ++i) {
+            p.tick();
+        }
+        Walk(QAccessible::queryAccessibleInterface(TestAccess::Widget(f)), lines);
+        f.comcls->Press();
+        f.comraz->Press();
+        p.refresh();
+    }
+    TestAccess::ListenAsScreenReader(nullptr);
+    QAccessible::installUpdateHandler(nullptr);
+    heard = nullptr;
+    for (const QString& s : said) {
+        lines << "said\t" + s;
+    }
+    for (QString& line : lines) {
+        line.replace('\n', QLatin1String("\\n"));
+    }
+    return lines;
+}
+
+// --- Whether each caption fits its control --------------------------------------------------
+
+// Each caption of the window that does not fit the room its control's style gives its text.
+QStringList Misfits(TForm1& f, const QString& language) {
+    QStringList misfits;
+    const auto check = [&](TControl* control, const std::string& caption, QStyle::SubElement room) {
+        QWidget* w = TestAccess::Widget(*control);
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = QString::fromStdString(caption);
+        const QRect inside = w->style()->subElementRect(room, &option, w);
+        const QFontMetrics metrics(w->font(), w);
+        const int width = metrics.horizontalAdvance(option.text);
+        if (width > inside.width() || metrics.height() > inside.height()) {
+            misfits << QStringLiteral("%1: %2 \"%3\" needs %4 x %5, has %6 x %7")
+                           .arg(language, QString::fromStdString(control->Name()), option.text)
+                           .arg(width)
+                           .arg(metrics.height())
+                           .arg(inside.width())
+                           .arg(inside.height());
+        }
+    };
+    for (TButton* b : {f.comstart, f.comcls, f.comraz}) {
+        check(b, b->Caption(), QStyle::SE_PushButtonContents);
+    }
+    for (TRadioButton* r : {f.sat1rad, f.sat2rad, f.sat3rad}) {
+        check(r, r->Caption(), QStyle::SE_RadioButtonContents);
+    }
+    // The label takes the width of its text: it must stay within the panel's bevels.
+    for (const char* name : {"Sat 1", "Sat 2", "Sat 3", "No Sat"}) {
+        f.etiqsat->SetCaption(Tr("TForm1", name, "the label"));
+        if (f.etiqsat->Left() + f.etiqsat->Width() > f.Panel1->Width() - 2) {
+            misfits << QStringLiteral("%1: etiqsat \"%2\" reaches %3 of the panel's %4")
+                           .arg(language, QString::fromStdString(f.etiqsat->Caption()))
+                           .arg(f.etiqsat->Left() + f.etiqsat->Width())
+                           .arg(f.Panel1->Width() - 2);
+        }
+    }
+    return misfits;
+}
+
+// Every built-in language, French first, with each caption that does not fit.
+QStringList MisfitsOfEveryLanguage() {
+    QStringList misfits;
+    QStringList languages = BuiltInTranslations();
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        QTranslator translator;
+        if (!language.isEmpty() && !translator.load(":/i18n/vostrelle_" + language + ".qm")) {
+            misfits << language + ": cannot be loaded";
+            continue;
+        }
+        UseTranslationForTests(language.isEmpty() ? nullptr : &translator,
+                               language.isEmpty() ? "fr-FR" : language.toStdString());
+        Program p(false);
+        p.show();
+        const QString name = language.isEmpty() ? QStringLiteral("fr") : language;
+        misfits << Misfits(p.form(), name);
+        // To look at: VOSTRELLE_LANGUAGES_SHOTS names a folder for a picture of each window.
+        if (const QString shots = qEnvironmentVariable("VOSTRELLE_LANGUAGES_SHOTS");
+            !shots.isEmpty()) {
+            TestAccess::Widget(p.form())->grab().save(
+                shots + '/' + name + '-' + qEnvironmentVariable("QT_SCALE_FACTOR", "1") + ".png");
+        }
+    }
+    UseTranslationForTests(nullptr, "fr-FR");
+    return misfits;
+}
+
+int Child(const QByteArray& part, int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList lines =
+        part == "texts" ? QStringList{"tag\t" + QString::fromStdString(UserLanguage().Tag)} +
+                              WhatTheWindowSays()
+                        : MisfitsOfEveryLanguage();
+    for (const QString& line : lines) {
+        std::fputs((line + '\n').toUtf8().constData(), stdout);
+    }
+    return 0;
+}
+
+// Runs this program's `part` with the language settings cleared and then `settings` given;
+// its lines.
+QStringList RunChild(const QByteArray& part, const QStringList& settings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        env.remove(name);
+    }
+    env.insert(kChild, part);
+    for (const QString& setting : settings) {
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        child.kill();
+        return {"the child failed"};
+    }
+    return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// French left in a text: a letter of French's own or one of its common short words.
+bool HasFrench(const QString& text) {
+    static const QRegularExpression french(
+        QStringLiteral("[àâçéèêëîïôûùüÿœÀÂÇÉÈÊÎÔÛ]|\\b(le|la|les|de|du|des|est|et|une|un|au|aux|"
+                       "vol|vue|Terre|unité|unités|carburant|choisi|Aucun|Efface|Poussée)\\b"));
+    return french.match(text).hasMatch();
+}
+
+// --- The translations as files ----------------------------------------------------------------
+
+struct Message {
+    QString context, source, comment;
+    bool numerus = false;
+    QString type;       // the translation's type: "" when finished
+    QStringList forms;  // the translation, or its plural forms
+    bool operator<(const Message& o) const {
+        return std::tie(context, source, comment) < std::tie(o.context, o.source, o.comment);
+    }
+};
+
+std::vector<Message> ReadTs(const QString& path, QString& error) {
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message m;
+            m.context = context;
+            m.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("message")) &&
+                   !xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) {
+                    continue;
+                }
+                if (xml.name() == QLatin1String("source")) {
+                    m.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    m.comment = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    m.type = xml.attributes().value("type").toString();
+                    if (!m.numerus) {
+                        m.forms << xml.readElementText();
+                    }
+                } else if (xml.name() == QLatin1String("numerusform")) {
+                    m.forms << xml.readElementText();
+                }
+            }
+            messages.push_back(m);
+        }
+    }
+    if (xml.hasError()) {
+        error = path + ": " + xml.errorString();
+    }
+    return messages;
+}
+
+QString TranslationsDir() {
+    return QString::fromUtf8(testing::kTestsDir) + "/../resources/translations";
+}
+
+// The arguments a text takes: "%1" to "%9", and "%n" (which a translation may write "%Ln").
+QStringList Placeholders(QString text) {
+    text.replace(QLatin1String("%Ln"), QLatin1String("%n"));
+    QStringList found;
+    static const QRegularExpression arg(QStringLiteral("%[1-9n]"));
+    for (auto it = arg.globalMatch(text); it.hasNext();) {
+        found << it.next().captured();
+    }
+    found.sort();
+    return found;
+}
+
+// --- A translation that marks every text it is asked for --------------------------------------
+
+class Marker : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("⟦") + QString::fromUtf8(source) + QStringLiteral("⟧");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The letters of `text` outside every mark.
+QString Unmarked(const QString& text) {
+    QString outside;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == QChar(0x27E6)) {
+            ++depth;
+        } else if (c == QChar(0x27E7)) {
+            --depth;
+        } else if (depth == 0 && c.isLetter()) {
+            outside += c;
+        }
+    }
+    return outside;
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The user's languages in Qt's order against the built-in translations.
+    void languageIsChosenFromTheUsersList_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("tag");
+        const QStringList gb{"en-GB", "en-Latn-GB"};
+        QTest::newRow("C") << QStringList{"C"} << ""
+                           << "fr-FR";
+        QTest::newRow("nothing at all") << QStringList{} << ""
+                                        << "fr-FR";
+        QTest::newRow("French") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << ""
+                                << "fr-FR";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr-Latn-CA"} << ""
+                                         << "fr-CA";
+        QTest::newRow("English, United States") << QStringList{"en-US", "en-Latn-US", "en"} << "en"
+                                                << "en-US";
+        QTest::newRow("English, United Kingdom, cut to English") << gb << "en"
+                                                                 << "en-GB";
+        QTest::newRow("German alone") << QStringList{"de-DE", "de-Latn-DE", "de"} << ""
+                                      << "fr-FR";
+        QTest::newRow("German, then English")
+            << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "en"
+            << "en";
+        QTest::newRow("French before English")
+            << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en", "en-Latn-US", "en-US"} << ""
+            << "fr";
+        QTest::newRow("case and underscores") << QStringList{"EN_gb"} << "en"
+                                              << "EN_gb";
+        QTest::newRow("a name that only begins like one") << QStringList{"eng"} << ""
+                                                          << "fr-FR";
+    }
+    void languageIsChosenFromTheUsersList() {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, translation);
+        QFETCH(QString, tag);
+        const TLanguage chosen = ChooseLanguage(preferred, {"en"});
+        QCOMPARE(QString::fromStdString(chosen.Translation), translation);
+        QCOMPARE(QString::fromStdString(chosen.Tag), tag);
+    }
+
+    // The program started with each setting of the environment speaks the language expected,
+    // and only that one.
+    void windowSpeaksTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("C") << QStringList{"LANG=C"} << "fr"
+                           << "fr-FR";
+        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << "fr"
+                               << "fr-FR";
+        QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr"
+                                     << "fr-FR";
+        QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en"
+                                     << "en-US";
+        QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en"
+                                     << "en-GB";
+        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "fr"
+                                     << "fr-FR";
+        QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << "en"
+                                        << "en";
+        QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << "fr"
+                                        << "fr";
+        QTest::newRow("LC_ALL over LANG")
+            << QStringList{"LC_ALL=en_US.UTF-8", "LANG=fr_FR.UTF-8"} << "en"
+            << "en-US";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=fr_FR.UTF-8"} << "en"
+            << "en-GB";
+    }
+    void windowSpeaksTheUsersLanguage() {
+#ifndef Q_OS_LINUX
+        QSKIP("the user's languages come from the environment on Linux only");
+#endif
+        QFETCH(QStringList, settings);
+        QFETCH(QString, language);
+        QFETCH(QString, tag);
+        QStringList lines = RunChild("texts", settings);
+        QVERIFY2(!lines.isEmpty() && lines.front().startsWith("tag\t"),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(lines.takeFirst(), "tag\t" + tag);
+        if (language == "fr") {
+            // The French of today, whatever else the setting says.
+            if (french_.isEmpty()) {
+                french_ = RunChild("texts", {"LC_ALL=C"});
+                french_.removeFirst();
+            }
+            QCOMPARE(lines, french_);
+            QVERIFY(lines.contains("caption\tcomcls\tEfface orbites"));
+            QVERIFY(lines.contains("said\tSat 1 est lancé."));
+            return;
+        }
+        for (const char* expected :
+             {"caption\tcomcls\tClear orbits", "caption\tcomraz\tReset", "caption\tcomstart\tStart",
+              "caption\tetiqsat\tNo Sat", "caption\tetiqsat\tSat 1", "name\tThrust up",
+              "name\tFuel of satellite 1", "name\tSatellite choice",
+              "description\tChooses satellite 1, in yellow.", "text\t30 units of fuel",
+              "said\tNo satellite is chosen. From Start, the right arrow key chooses Sat 1, then "
+              "the arrow keys move from one satellite to the next.",
+              "said\tSat 1 is launched.", "said\tThe orbit trails are cleared.",
+              "said\tReset. The satellites are waiting at the launch point with full tanks."}) {
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        }
+        const auto has = [&lines](const QString& start) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&start](const QString& l) { return l.startsWith(start); });
+        };
+        QVERIFY(has("said\tSat 1 crashed into the Earth "));
+        QVERIFY(
+            has("description\tThe Earth in the centre, the satellites and the trails of their "
+                "orbits.\\nSat 1 has crashed into the Earth "));
+        QVERIFY(
+            has("description\tGives the chosen satellite one unit of speed to the right, for "
+                "one unit of its fuel. Sat 1 is in flight, "));
+        QVERIFY(
+            has("description\tThe Earth in the centre, the satellites and the trails of their "
+                "orbits.\\nSat 1 is in flight, "));
+        QVERIFY(has("description\t29 units left, 30 when full. Each thrust uses one."));
+        for (const QString& line : lines) {
+            QVERIFY2(!HasFrench(line), qPrintable(line));
+        }
+    }
+
+    // Plural forms and numbers as each language says them.
+    void countsAreSaidAsTheLanguageSaysThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fr 0") << "" << 0 << "0 unité de carburant";
+        QTest::newRow("fr 1") << "" << 1 << "1 unité de carburant";
+        QTest::newRow("fr 2") << "" << 2 << "2 unités de carburant";
+        QTest::newRow("en 0") << "en" << 0 << "0 units of fuel";
+        QTest::newRow("en 1") << "en" << 1 << "1 unit of fuel";
+        QTest::newRow("en 2") << "en" << 2 << "2 units of fuel";
+        QTest::newRow("en 30") << "en" << 30 << "30 units of fuel";
+    }
+    void countsAreSaidAsTheLanguageSaysThem() {
+        QFETCH(QString, language);
+        QFETCH(int, units);
+        QFETCH(QString, said);
+        QTranslator translator;
+        QVERIFY(language.isEmpty() || translator.load(":/i18n/vostrelle_" + language + ".qm"));
+        UseTranslationForTests(language.isEmpty() ? nullptr : &translator, "en");
+        const QString got = QString::fromStdString(FuelUnits(units));
+        UseTranslationForTests(nullptr, "fr-FR");
+        QCOMPARE(got, said);
+    }
+
+    // A distance far out is written as English writes numbers, and as French wrote it.
+    void distancesAreWrittenAsTheLanguageWritesThem() {
+        QTranslator translator;
+        QVERIFY(translator.load(":/i18n/vostrelle_en.qm"));
+        const char pattern[] =
+            "%1 est en vol hors de la vue, à %n pixels du centre de la Terre, "
+            "%2, %3.";
+        UseTranslationForTests(&translator, "en-GB");
+        const QString english = Translate("Spoken", pattern, nullptr, 1234567);
+        UseTranslationForTests(nullptr, "fr-FR");
+        const QString french = Translate("Spoken", pattern, nullptr, 1234567);
+        QVERIFY2(english.contains("1,234,567 pixels from"), qPrintable(english));
+        QVERIFY2(french.contains("à 1234567 pixels du"), qPrintable(french));
+    }
+
+    // Each caption of each built-in language fits its control at each scale the program takes.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<QString>("scale");
+        for (const char* scale :
+             {"0.125", "0.5", "1", "1.25", "1.5", "1.75", "2", "2.5", "3", "4", "8"}) {
+            QTest::newRow(scale) << scale;
+        }
+    }
+    void captionsFitTheirControls() {
+        QFETCH(QString, scale);
+        const QStringList misfits = RunChild("fit", {"QT_SCALE_FACTOR=" + scale});
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    }
+
+    // Every translation has every message of the sources, each finished, with the arguments of
+    // its source in each of its forms.
+    void translationsAreComplete() {
+        const QStringList files = QDir(TranslationsDir()).entryList({"*.ts"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        std::set<Message> extracted;
+#ifdef VOSTRELLE_LUPDATE
+        // The messages of the sources as lupdate finds them, as the build's update does.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath("all.ts");
+        QStringList arguments;
+        for (const char* room : {"platform", "toolkit", "shell", "orbit", "controls"}) {
+            arguments << QString::fromUtf8(testing::kTestsDir) + "/../" + room;
+        }
+        arguments << "-tr-function-alias"
+                  << "translate+=Tr,translate+=Translate"
+                  << "-locations"
+                  << "none"
+                  << "-source-language"
+                  << "fr_FR"
+                  << "-silent"
+                  << "-ts" << out;
+        QProcess lupdate;
+        lupdate.start(VOSTRELLE_LUPDATE, arguments);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        QString failure;
+        for (const Message& m : ReadTs(out, failure)) {
+            extracted.insert(m);
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(extracted.size() > 50);
+#endif
+        for (const QString& file : files) {
+            QString error;
+            const std::vector<Message> messages = ReadTs(TranslationsDir() + '/' + file, error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            std::set<Message> held;
+            for (const Message& m : messages) {
+                const QString where = file + ": " + m.context + ": " + m.source;
+                QVERIFY2(m.type.isEmpty(), qPrintable(where + " is " + m.type));
+                QVERIFY2(!m.forms.isEmpty(), qPrintable(where + " has no translation"));
+                for (const QString& form : m.forms) {
+                    QVERIFY2(!form.trimmed().isEmpty(), qPrintable(where + " has an empty form"));
+                    QVERIFY2(Placeholders(form) == Placeholders(m.source),
+                             qPrintable(where + " -> " + form));
+                }
+                held.insert(m);
+            }
+            for (const Message& m : extracted) {
+                QVERIFY2(held.count(m),
+                         qPrintable(file + " lacks " + m.context + ": " + m.source +
+                                    " (build the target update_translations and translate it)"));
+            }
+        }
+    }
+
+    // Every text of the window, of what it says, of its error box and of its messages on standard
+    // error comes through the translations: with one that marks each text it gives, no letter
+    // stays unmarked.
+    void noTextBypassesTheTranslations() {
+        Marker marker;
+        UseTranslationForTests(&marker, "fr-FR");
+        const QStringList lines = WhatTheWindowSays();
+        QStringList messages{QString::fromUtf8(EResNotFound("up").what())};
+        qputenv("QT_SCALE_FACTOR", "none");
+        for (const std::string& warning : DropUnusableScaleSettings()) {
+            messages << QString::fromStdString(warning);
+        }
+#ifdef Q_OS_LINUX
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        qunsetenv("XDG_RUNTIME_DIR");
+        messages << QString::fromStdString(UnnamedWaylandSocket());
+        qputenv("QT_QPA_PLATFORM", platform);
+        if (hadRuntime) {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+#endif
+        UseTranslationForTests(nullptr, "fr-FR");
+        QVERIFY(lines.size() > 40);
+        for (const QString& message : messages) {
+            QVERIFY(!message.isEmpty());
+        }
+        for (const QString& line : lines + messages) {
+            const QString text = line.section('\t', line.startsWith("caption") ? 2 : 1)
+                                     .replace(QLatin1String("\\n"), QLatin1String(" "));
+            QVERIFY2(Unmarked(text).isEmpty(), qPrintable(line));
+        }
+    }
+
+private:
+    QStringList french_;
+};
+
+int main(int argc, char** argv) {
+    if (const QByteArray part = qgetenv(kChild); !part.isEmpty()) {
+        return Child(part, argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
