@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/spoken.h"
 
+#include <QtGlobal>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "orbit/state.h"
 #include "orbit/step.h"
@@ -58,76 +60,69 @@ Side SideOf(std::int32_t x, std::int32_t y) {
     return Side::Centre;
 }
 
+namespace {
+
+// A side's words in each of the three ways a sentence uses them, in the order of `Side`. The
+// same French words are three messages, told apart by how they are used, since other languages
+// word them differently after a distance, for a place of impact and before "the Earth".
+struct Words {
+    const char* source;
+    const char* disambiguation;
+};
+constexpr Words kAfterDistance[] = {
+    QT_TRANSLATE_NOOP3("Spoken", "au centre", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "à gauche", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "à droite", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus et à gauche", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus et à droite", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous et à gauche", "where from the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous et à droite", "where from the Earth"),
+};
+constexpr Words kImpact[] = {
+    QT_TRANSLATE_NOOP3("Spoken", "au centre", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "à gauche", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "à droite", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus et à gauche", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessus et à droite", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous et à gauche", "where it hit the Earth"),
+    QT_TRANSLATE_NOOP3("Spoken", "au-dessous et à droite", "where it hit the Earth"),
+};
+constexpr const char* kOfTheEarth[] = {
+    QT_TRANSLATE_NOOP("Spoken", "au centre de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessus de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessous de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "à gauche de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "à droite de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessus et à gauche de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessus et à droite de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessous et à gauche de la Terre"),
+    QT_TRANSLATE_NOOP("Spoken", "au-dessous et à droite de la Terre"),
+};
+constexpr std::size_t kSides = static_cast<std::size_t>(Side::BelowRight) + 1;
+static_assert(std::size(kAfterDistance) == kSides && std::size(kImpact) == kSides &&
+              std::size(kOfTheEarth) == kSides);
+
+std::string Said(const Words (&words)[kSides], std::int32_t x, std::int32_t y) {
+    const Words& w = words[static_cast<std::size_t>(SideOf(x, y))];
+    return Tr("Spoken", w.source, w.disambiguation);
+}
+
+}  // namespace
+
 std::string SideOfEarth(std::int32_t x, std::int32_t y) {
-    switch (SideOf(x, y)) {
-        case Side::Above:
-            return Tr("Spoken", "au-dessus", "where from the Earth");
-        case Side::Below:
-            return Tr("Spoken", "au-dessous", "where from the Earth");
-        case Side::Left:
-            return Tr("Spoken", "à gauche", "where from the Earth");
-        case Side::Right:
-            return Tr("Spoken", "à droite", "where from the Earth");
-        case Side::AboveLeft:
-            return Tr("Spoken", "au-dessus et à gauche", "where from the Earth");
-        case Side::AboveRight:
-            return Tr("Spoken", "au-dessus et à droite", "where from the Earth");
-        case Side::BelowLeft:
-            return Tr("Spoken", "au-dessous et à gauche", "where from the Earth");
-        case Side::BelowRight:
-            return Tr("Spoken", "au-dessous et à droite", "where from the Earth");
-        case Side::Centre:
-            break;
-    }
-    return Tr("Spoken", "au centre", "where from the Earth");
+    return Said(kAfterDistance, x, y);
 }
 
 std::string SideOfImpact(std::int32_t x, std::int32_t y) {
-    switch (SideOf(x, y)) {
-        case Side::Above:
-            return Tr("Spoken", "au-dessus", "where it hit the Earth");
-        case Side::Below:
-            return Tr("Spoken", "au-dessous", "where it hit the Earth");
-        case Side::Left:
-            return Tr("Spoken", "à gauche", "where it hit the Earth");
-        case Side::Right:
-            return Tr("Spoken", "à droite", "where it hit the Earth");
-        case Side::AboveLeft:
-            return Tr("Spoken", "au-dessus et à gauche", "where it hit the Earth");
-        case Side::AboveRight:
-            return Tr("Spoken", "au-dessus et à droite", "where it hit the Earth");
-        case Side::BelowLeft:
-            return Tr("Spoken", "au-dessous et à gauche", "where it hit the Earth");
-        case Side::BelowRight:
-            return Tr("Spoken", "au-dessous et à droite", "where it hit the Earth");
-        case Side::Centre:
-            break;
-    }
-    return Tr("Spoken", "au centre", "where it hit the Earth");
+    return Said(kImpact, x, y);
 }
 
 std::string SideOfTheEarth(std::int32_t x, std::int32_t y) {
-    switch (SideOf(x, y)) {
-        case Side::Above:
-            return Tr("Spoken", "au-dessus de la Terre");
-        case Side::Below:
-            return Tr("Spoken", "au-dessous de la Terre");
-        case Side::Left:
-            return Tr("Spoken", "à gauche de la Terre");
-        case Side::Right:
-            return Tr("Spoken", "à droite de la Terre");
-        case Side::AboveLeft:
-            return Tr("Spoken", "au-dessus et à gauche de la Terre");
-        case Side::AboveRight:
-            return Tr("Spoken", "au-dessus et à droite de la Terre");
-        case Side::BelowLeft:
-            return Tr("Spoken", "au-dessous et à gauche de la Terre");
-        case Side::BelowRight:
-            return Tr("Spoken", "au-dessous et à droite de la Terre");
-        case Side::Centre:
-            break;
-    }
-    return Tr("Spoken", "au centre de la Terre");
+    return Tr("Spoken", kOfTheEarth[static_cast<std::size_t>(SideOf(x, y))]);
 }
 
 bool InView(const TForm1& form, long long x, long long y) {
