@@ -3,10 +3,11 @@
 // Clocks with nothing to do, for the tick rate and the cost per wakeup that the platform delivers
 // on its own: a 1 ms Qt timer of the precise kind, of Qt's plain (coarse) kind, or the toolkit's
 // own clock, each counting its ticks and nothing else, in an application connected to the display
-// as the program is; with --window it also shows an empty window.
+// as the program is; with --window it also shows an empty window. --interval sets another period
+// (100 ms: what ten wakeups a second cost a Qt program that does nothing else).
 //
 //   vostrelle_bench_timer precise|coarse|toolkit [seconds] [--server-pid=N] [--trace] [--window]
-//                         [--warm-up=S] [--name=NAME]
+//                         [--warm-up=S] [--name=NAME] [--interval=MS]
 
 #include <QApplication>
 #include <QTimer>
@@ -23,7 +24,7 @@ namespace {
 constexpr double kWarmUpS = 1.0;
 constexpr const char* kUsage =
     "precise|coarse|toolkit [seconds] [--server-pid=N] [--trace] [--window] [--warm-up=S] "
-    "[--name=NAME]";
+    "[--name=NAME] [--interval=MS]";
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,13 +46,13 @@ int main(int argc, char* argv[]) {
     std::function<long long()> count = [&ticks] { return ticks; };
     if (options.mode == "precise" || options.mode == "coarse") {
         qtimer.setTimerType(options.mode == "precise" ? Qt::PreciseTimer : Qt::CoarseTimer);
-        qtimer.setInterval(1);
+        qtimer.setInterval(options.interval);
         QObject::connect(&qtimer, &QTimer::timeout, [&ticks] { ++ticks; });
         qtimer.start();
     } else if (options.mode == "toolkit") {
         ttimer = std::make_unique<toolkit::TTimer>();
         ttimer->OnTimer = [&ticks](toolkit::TObject*) { ++ticks; };
-        ttimer->SetInterval(1);
+        ttimer->SetInterval(options.interval);
         ttimer->SetEnabled(true);
     } else {
         std::fprintf(stderr, "usage: %s %s\n", argv[0], kUsage);

@@ -32,6 +32,13 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
                 std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
                 std::exit(64);
             }
+        } else if (arg.rfind("--interval=", 0) == 0) {
+            const long ms = std::strtol(arg.c_str() + 11, &end, 10);
+            if (*end != '\0' || ms <= 0 || ms > 60000) {
+                std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
+                std::exit(64);
+            }
+            options.interval = static_cast<int>(ms);
         } else if (arg.rfind("--server-pid=", 0) == 0) {
             options.serverPid = std::strtol(arg.c_str() + 13, &end, 10);
             if (*end != '\0' || options.serverPid <= 0) {
@@ -214,7 +221,7 @@ void Meter::Finish() {
         notes_ += " frames_per_s=" + std::to_string(static_cast<double>(frames) / wall);
     }
     std::printf(
-        "RESULT name=%s seconds=%.3f ticks=%lld ticks_per_s=%.1f cpu_s_per_s=%.4f "
+        "RESULT name=%s seconds=%.3f ticks=%lld ticks_per_s=%.1f cpu_s_per_s=%.6f "
         "cpu_us_per_tick=%.2f switches_per_tick=%.2f wakeups_per_s=%.1f cpu_us_per_wakeup=%.2f "
         "slowest_second=%lld fastest_second=%lld "
         "rss_start_kib=%ld rss_end_kib=%ld rss_growth_kib=%ld anon_growth_kib=%ld "

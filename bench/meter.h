@@ -22,10 +22,11 @@ struct Options {
     bool window = false;    // shows an empty window (the bare clocks)
     double warmUp = -1;     // seconds before the measuring window, −1 for the program's own
     std::string name;       // the name in the result line, when not the program's own
+    int interval = 1;       // the bare clocks' interval in milliseconds
 };
 
 // Reads `[mode] [seconds] [--server-pid=N] [--trace] [--window] [--warm-up=S]
-// [--name=NAME]` in any order;
+// [--name=NAME] [--interval=MS]` in any order;
 // exits with a usage line on anything else.
 Options ParseOptions(int argc, char** argv, const char* usage);
 

@@ -52,8 +52,9 @@ cores=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
 # 1 ms Qt timer in an empty window (the yardstick of what 1,000 wakeups a second cost), the
 # toolkit's clock in an empty window (that of the tick rate) and, for the flying window, the plain
 # Qt window paced as Qt paces an animation (a 16 ms timer, each timeout drawing the ticks due and
-# moving the markers once), unless beside_paced=0. Any further words are a command put before all
-# of them (taskset, say).
+# moving the markers once), unless beside_paced=0; for the unmapped window, a bare 100 ms Qt timer
+# with no window (what ten wakeups a second cost a Qt program that does nothing else). Any further
+# words are a command put before all of them (taskset, say).
 run_beside() {
     local mode=$1 name=$2 server=$3
     shift 3
@@ -64,6 +65,11 @@ run_beside() {
     "$@" "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --warm-up=$beside_warm_up \
         --name="clock_$name" --server-pid="$server" >>"$results" &
     started+=($!)
+    if [[ $mode == unmapped ]]; then
+        "$@" "$bin/vostrelle_bench_timer" precise --interval=100 "$seconds" \
+            --warm-up=$beside_warm_up --name="rest_$name" --server-pid="$server" >>"$results" &
+        started+=($!)
+    fi
     if [[ $mode == flying && ${beside_paced:-1} == 1 ]]; then
         "$@" "$bin/vostrelle_bench_baseline" paced "$seconds" --warm-up=$beside_warm_up \
             --name="paced_$name" --server-pid="$server" >>"$results" &

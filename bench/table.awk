@@ -134,6 +134,14 @@ END {
         figure("X11 unmapped CPU s/s / bare 1 ms timer", sprintf("%.3f", q), "<= 0.05",
                atMost(q, 0.05), sprintf("%.5f against %.4f s/s", r[m, "cpu_s_per_s"],
                                         r["beside_" m, "cpu_s_per_s"]))
+        # What waking ten times a second costs alone: a bare 100 ms Qt timer, no window.
+        if (have["rest_" m]) {
+            q = ratio(r["rest_" m, "cpu_s_per_s"], r["beside_" m, "cpu_s_per_s"])
+            figure("X11 bare 100 ms timer / bare 1 ms timer", sprintf("%.3f", q), "", "",
+                   sprintf("%.5f s/s, %.1f wakeups/s; the unmapped window %.2f of it",
+                           r["rest_" m, "cpu_s_per_s"], r["rest_" m, "wakeups_per_s"],
+                           ratio(r[m, "cpu_s_per_s"], r["rest_" m, "cpu_s_per_s"])))
+        }
         wk = r[m, "wakeups_per_s"]
         figure("X11 unmapped wakeups/s", sprintf("%.1f", wk), "<= 12", wk <= 12,
                sprintf("%.1f ticks/s", r[m, "ticks_per_s"]))

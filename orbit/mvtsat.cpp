@@ -49,8 +49,10 @@ void TForm1::mvtsat() {
         const bool wasInView =
             InView(*this, marker->Left() + 2LL - pic->Left(), marker->Top() + 2LL - pic->Top());
         canvas->SetPixel(x, y, colours[k - 1]);
-        marker->SetLeft(orbit::AddSaturated(orbit::AddSaturated(x, -2), pic->Left()));
-        marker->SetTop(orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()));
+        // One move of the marker, its place and size told once.
+        marker->SetBounds(orbit::AddSaturated(orbit::AddSaturated(x, -2), pic->Left()),
+                          orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()),
+                          marker->Width(), marker->Height());
         if (wasInView != InView(*this, x, y)) {
             Tell(*this, kViewSaid,
                  Fill(wasInView ? Tr("Spoken", "%1 sort de la vue, %2.")

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <climits>
 #include <thread>
+#include <vector>
 
 #include "tests/errorboxes.h"
 #include "tests/formfixture.h"
@@ -16,6 +17,7 @@
 #include "toolkit/application.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
+#include "toolkit/canvas.h"
 #include "toolkit/exception.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -162,6 +164,31 @@ private slots:
             for (int x = 0; x < 4; ++x) {
                 QCOMPARE(canvas->Pixel(x, y), (x == 3 && y == 2) ? clLime : clWhite);
             }
+        }
+    }
+
+    // A picture's data may be shared with a copy of it (Qt shares images until one is written):
+    // a pixel set writes the canvas's own picture alone, and reports the changes it made.
+    void pixelWritesTheCanvasPictureAloneNeverACopy_data() {
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("another colour") << clRed << true;
+        QTest::newRow("the colour it holds") << clWhite << false;
+    }
+    void pixelWritesTheCanvasPictureAloneNeverACopy() {
+        QFETCH(TColor, colour);
+        QFETCH(bool, changes);
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 255, 255));
+        const QImage copy = picture;  // shares the data
+        std::vector<QRect> changed;
+        TCanvas canvas(picture, [&changed](const QRect& r) { changed.push_back(r); });
+        canvas.SetPixel(2, 1, colour);
+        QCOMPARE(canvas.Pixel(2, 1), colour);
+        QCOMPARE(copy.pixel(2, 1), qRgb(255, 255, 255));
+        QCOMPARE(changed.size(), changes ? std::size_t{1} : std::size_t{0});
+        if (changes) {
+            QCOMPARE(changed.front(), QRect(2, 1, 1, 1));
         }
     }
 

@@ -76,13 +76,14 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
         return;
     }
     const QRgb value = (color >> 24) ? ToQColor(color).rgb() : (0xFF000000u | color);
-    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
-    // A pixel set to the colour it holds is no change: nothing to show again.
-    if (pixel == value) {
+    // A pixel set to the colour it holds is no change: nothing to show again. It is read without
+    // making the picture's data its own (a clock's ticks mostly plot pixels already plotted).
+    const QRgb before = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+    if (before == value) {
         return;
     }
-    ChangeWatch::PixelWritten(this, x, y, pixel & 0xFFFFFF);
-    pixel = value;
+    ChangeWatch::PixelWritten(this, x, y, before & 0xFFFFFF);
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = value;
     changed_(QRect(x, y, 1, 1));
 }
 

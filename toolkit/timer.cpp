@@ -159,14 +159,20 @@ private:
 
     static std::chrono::nanoseconds Frame() { return DisplaySync::FramePeriod(); }
 
-    // Whether a window of the program can be seen: shown and exposed.
+    // Whether a window of the program can be seen: shown and exposed. Asked at every wakeup: the
+    // list of all windows is Qt's own, shared and not made afresh, so that with none shown and
+    // exposed (the window unmapped) the top-level windows are not listed at all.
     static bool Seen() {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             return false;
         }
+        const auto shown = [](const QWindow* w) { return w->isVisible() && w->isExposed(); };
+        const QWindowList all = QGuiApplication::allWindows();
+        if (std::none_of(all.begin(), all.end(), shown)) {
+            return false;
+        }
         const QWindowList windows = QGuiApplication::topLevelWindows();
-        return std::any_of(windows.begin(), windows.end(),
-                           [](const QWindow* w) { return w->isVisible() && w->isExposed(); });
+        return std::any_of(windows.begin(), windows.end(), shown);
     }
 
     bool AnyDue(Time now) const {
