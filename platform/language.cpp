@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QResource>
 #include <QTranslator>
@@ -149,6 +151,26 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
 
 std::string Number(double value) {
     return QLocale(QString::fromStdString(UserLanguage().Tag)).toString(value).toStdString();
+}
+
+void UseQtTranslation(const std::string& translation) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    const QString name = translation.empty() ? kSource : QString::fromStdString(translation);
+    if (name == QLatin1String("en")) {
+        return;
+    }
+    // qtbase_<language>.qm, as Qt's own programs find it: the language's full name first
+    // ("pt_BR"), then its first part ("pt"). On Windows the folder is the one beside the program.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get())) {
+        installed = std::move(translator);
+    }
 }
 
 void UseTranslationForTests(const QTranslator* translator, const std::string& tag) {
