@@ -207,6 +207,17 @@ QStringList LanguagesWithQtTexts() {
     return languages;
 }
 
+// Whether Qt's translations folder holds Qt's own translations: on Linux Debian's
+// qt6-translations-l10n does (tools/deps.sh --test installs it); the Qt for Windows that the
+// tests run with under Wine has none, which the deployed program carries beside it instead.
+bool QtTranslationsHere() {
+#ifdef Q_OS_LINUX
+    return true;
+#else
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm");
+#endif
+}
+
 // `source` of Qt's `context` as Qt's translation for `language` (empty for French) says it, read
 // here from Qt's own file; as it stands for English.
 QString QtSays(const QString& language, const char* context, const char* source) {
@@ -714,6 +725,9 @@ private slots:
     void qtsOwnTextsAreInTheProgramsLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, expected);
+        if (expected != QLatin1String("en") && !QtTranslationsHere()) {
+            QSKIP("this Qt has no translations of its own texts");
+        }
         Program p;
         UseQtTranslation(language.toStdString());
         QCOMPARE(ScrollBarMenu(p), QtScrollBarMenu(expected));
@@ -756,6 +770,9 @@ private slots:
     }
     void errorBoxButtonIsInTheProgramsLanguage() {
         QFETCH(QString, language);
+        if (language != QLatin1String("en") && !QtTranslationsHere()) {
+            QSKIP("this Qt has no translations of its own texts");
+        }
         Program p;
         UseQtTranslation(language.toStdString());
         p.show();
