@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QResource>
 #include <QTranslator>
 #include <algorithm>
@@ -154,22 +155,23 @@ std::string Number(double value) {
 }
 
 void UseQtTranslation(const std::string& translation) {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
-    const QString name = translation.empty() ? kSource : QString::fromStdString(translation);
-    if (name == QLatin1String("en")) {
+    // The one installed, owned by the application and gone with it; deleted, it leaves the
+    // application's translations.
+    static QPointer<QTranslator> installed;
+    delete installed;
+    const QLocale language(translation.empty() ? kSource : QString::fromStdString(translation));
+    if (language.language() == QLocale::English || !QCoreApplication::instance()) {
         return;
     }
     // qtbase_<language>.qm, as Qt's own programs find it: the language's full name first
     // ("pt_BR"), then its first part ("pt"). On Windows the folder is the one beside the program.
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator.get())) {
-        installed = std::move(translator);
+        QCoreApplication::installTranslator(translator)) {
+        installed = translator;
+    } else {
+        delete translator;
     }
 }
 

@@ -157,8 +157,8 @@ void Placement::PlaceFor(const QMargins& frame) {
     if (const QScreen* screen =
             window_->screen() ? window_->screen() : QGuiApplication::primaryScreen()) {
         // Centred on the screen's work area, each way where it fits; where it is larger, its
-        // frame starts at the area's edge, so that the title bar and the close box are on the
-        // screen, within reach.
+        // frame starts at the area's edge, so that its title bar is on the screen, within reach
+        // (and its close box, where it is no wider than the area).
         const QRect area = screen->availableGeometry();
         outer = QPoint(area.left() + std::max((area.width() - outerSize.width()) / 2, 0),
                        area.top() + std::max((area.height() - outerSize.height()) / 2, 0));

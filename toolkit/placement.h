@@ -22,7 +22,7 @@ class FrameWatch;
 // Places a window so that its outer frame has a given size (or its client area the size its
 // contents need, whichever is larger), centred on the screen's available area; a window larger
 // than that area has the top-left corner of its frame at the area's (each way it is larger), so
-// that its title bar and close box can be reached.
+// that its title bar can be reached (and its close box, where it is no wider than the area).
 //
 // The frame that the window is placed for comes from platform/frameextents.h. On X11 a window
 // manager that offers it is asked for the frame before the window is first shown, and the window
