@@ -28,6 +28,54 @@ while(vostrelle_qt_plugins)
                                                  RUNTIME DESTINATION ${folder})
 endwhile()
 
+# Qt's own texts (a scroll bar's menu, the error box's buttons) in each language the program
+# speaks: French, its own, and the language of each of its translations but English, Qt's own, so
+# that a translation added to resources/translations/ brings Qt's along. The program loads them
+# from Qt's translations folder, which for a program with Qt's DLLs beside it is the folder
+# `translations` beside it. They are Debian's (qt6-translations-l10n, of the same Qt 6.4.2 as the
+# DLLs) for the cross build, the Qt's own elsewhere; qtbase_<language>.qm is looked for by the
+# language's full name ("pt_BR"), then its first part, as the program looks for it, and a language
+# that Qt has no translation for keeps Qt's English.
+if(MINGW)
+    set(vostrelle_qt_translations_default /usr/share/qt6/translations)
+else()
+    set(vostrelle_qt_translations_default "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+endif()
+set(VOSTRELLE_QT_TRANSLATIONS "${vostrelle_qt_translations_default}" CACHE PATH
+    "The folder of Qt's own translations (qtbase_<language>.qm) that the Windows program ships")
+file(GLOB vostrelle_own_translations CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/resources/translations/vostrelle_*.ts")
+set(vostrelle_languages fr)
+foreach(ts IN LISTS vostrelle_own_translations)
+    get_filename_component(language "${ts}" NAME_WE)
+    string(REGEX REPLACE "^vostrelle_" "" language "${language}")
+    list(APPEND vostrelle_languages ${language})
+endforeach()
+list(REMOVE_ITEM vostrelle_languages en)
+list(REMOVE_DUPLICATES vostrelle_languages)
+string(REGEX REPLACE "^\\./" "" vostrelle_translations_folder "${QT6_INSTALL_TRANSLATIONS}")
+set(VOSTRELLE_QT_TRANSLATION_FILES)
+foreach(language IN LISTS vostrelle_languages)
+    string(REGEX REPLACE "_.*" "" first_part "${language}")
+    set(found)
+    foreach(name IN ITEMS ${language} ${first_part})
+        if(NOT found AND EXISTS "${VOSTRELLE_QT_TRANSLATIONS}/qtbase_${name}.qm")
+            set(found "${VOSTRELLE_QT_TRANSLATIONS}/qtbase_${name}.qm")
+        endif()
+    endforeach()
+    if(found)
+        get_filename_component(name "${found}" NAME)
+        install(FILES "${found}" DESTINATION ${vostrelle_translations_folder})
+        list(APPEND VOSTRELLE_QT_TRANSLATION_FILES
+             "${vostrelle_translations_folder}/${name}=${found}")
+    elseif(language STREQUAL "fr")
+        message(FATAL_ERROR "No Qt translation for French in ${VOSTRELLE_QT_TRANSLATIONS} "
+                            "(tools/deps.sh --windows installs qt6-translations-l10n)")
+    else()
+        message(STATUS "Qt has no translation for ${language}: its texts stay in English there")
+    endif()
+endforeach()
+
 # The compiler's runtime, which the program and Qt's DLLs load.
 if(MINGW)
     # mingw-w64's C++ runtime, libgcc and winpthreads, where the compiler finds them.
@@ -66,7 +114,8 @@ install(CODE [[
 # program's own (the GPL version 3, the LICENSE of its source), and each of the others as a Debian
 # package installs it: the fonts' (Liberation, from fonts-liberation2: its OFL and its copyright
 # file) and, cross-built from Debian, Qt's (the LGPL version 3 and the GPL version 3 it builds on,
-# and the copyright file of the qt6-base source the DLLs are built from) and the compiler's
+# and the copyright file of the qt6-base source the DLLs are built from, and that of Qt's
+# translations, under the GPL version 3 with the Qt Company's exception) and the compiler's
 # runtime (libstdc++ and libgcc: the GPL version 3 with the GCC Runtime Library Exception;
 # winpthreads and mingw-w64's start-up code in the program: mingw-w64's terms).
 set(vostrelle_licenses
@@ -77,6 +126,7 @@ if(MINGW)
     list(APPEND vostrelle_licenses
         /usr/share/common-licenses/LGPL-3 LGPL-3.txt
         /usr/share/doc/libqt6core6/copyright Qt-copyright.txt
+        /usr/share/doc/qt6-translations-l10n/copyright Qt-translations-copyright.txt
         /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright GCC-runtime-copyright.txt
         /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-copyright.txt)
 endif()
@@ -172,10 +222,11 @@ if(VOSTRELLE_TESTS AND CMAKE_CROSSCOMPILING)
                      "LegalCopyright=${VOSTRELLE_COPYRIGHT}"
                      "OriginalFilename=vostrelle.exe"
                      "ProductName=${VOSTRELLE_PRODUCT_NAME}")
-    # The zip as CPack makes it, with the licence texts.
+    # The zip as CPack makes it, with the licence texts and Qt's translations.
     add_test(NAME windows_zip
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_zip.py
-                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${VOSTRELLE_LICENSE_FILES})
+                     ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${VOSTRELLE_LICENSE_FILES}
+                     ${VOSTRELLE_QT_TRANSLATION_FILES})
     # Packed twice, the zip and the installer are the same bytes.
     add_test(NAME windows_packages_reproducible
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_windows_reproducible.sh

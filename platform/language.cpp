@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QResource>
 #include <QTranslator>
 #include <algorithm>
@@ -149,6 +152,27 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
 
 std::string Number(double value) {
     return QLocale(QString::fromStdString(UserLanguage().Tag)).toString(value).toStdString();
+}
+
+void UseQtTranslation(const std::string& translation) {
+    // The one installed, owned by the application and gone with it; deleted, it leaves the
+    // application's translations.
+    static QPointer<QTranslator> installed;
+    delete installed;
+    const QLocale language(translation.empty() ? kSource : QString::fromStdString(translation));
+    if (language.language() == QLocale::English || !QCoreApplication::instance()) {
+        return;
+    }
+    // qtbase_<language>.qm, as Qt's own programs find it: the language's full name first
+    // ("pt_BR"), then its first part ("pt"). On Windows the folder is the one beside the program.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator)) {
+        installed = translator;
+    } else {
+        delete translator;
+    }
 }
 
 void UseTranslationForTests(const QTranslator* translator, const std::string& tag) {

@@ -54,6 +54,14 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
 // A number as the user's language writes it ("0.125", "0,125").
 std::string Number(double value);
 
+// Qt's own texts (a scroll bar's menu, the error box's buttons, what screen readers are told of
+// a control's role and actions) in the language of `translation` (a translation's name, as in
+// TLanguage; empty for French): Qt's translation for that language, read from Qt's translations
+// folder, is installed in the Qt application in place of the one an earlier call installed.
+// English, Qt's own language, needs none; a language Qt has no file for keeps Qt's English. Called
+// once a Qt application exists, before its windows are made.
+void UseQtTranslation(const std::string& translation);
+
 // For tests: the translation `translator` (null for French) stands for the user's own, with
 // `tag`, until it is called again; the translator stays the caller's.
 void UseTranslationForTests(const QTranslator* translator, const std::string& tag);

@@ -17,6 +17,8 @@ void BuildProgram(toolkit::TApplication& application) {
     application.BuiltInFace(facts::kWindowFace, {facts::kSansRegular, facts::kSansBold});
     application.BuiltInFace(facts::kLabelFace, {facts::kSerifItalic});
     application.Initialize();
+    // Qt's own words too (a scroll bar's menu, the error box's buttons), before any window exists.
+    toolkit::UseQtTranslation(toolkit::UserLanguage().Translation);
     application.SetTitle(toolkit::Tr("TForm1", "Vostrelle", "the program's title"));
     application.CreateForm(Form1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 // Error boxes, for tests: a fixture that closes each one as it opens and remembers what it said.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -18,14 +19,19 @@ public:
         std::string title, text;
         QMessageBox::Icon icon;
         int buttons;
+        QStringList labels;  // the buttons' texts
     };
 
     ErrorBoxes() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QStringList labels;
+                for (const QAbstractButton* button : box->buttons()) {
+                    labels << button->text();
+                }
                 boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                                 box->icon(), static_cast<int>(box->buttons().size())});
+                                 box->icon(), static_cast<int>(box->buttons().size()), labels});
                 box->accept();
             }
         });

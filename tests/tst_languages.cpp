@@ -6,12 +6,17 @@
 // built-in language within its control at every scale, every translation complete with the
 // arguments of its source, and no text the user meets that bypasses the translations.
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -188,12 +193,104 @@ QStringList MisfitsOfEveryLanguage() {
     return misfits;
 }
 
+// --- Qt's own texts ----------------------------------------------------------------------------
+
+// The languages whose Qt texts are checked: French, the program's own (empty), and every other
+// built-in translation but English, whose Qt texts are Qt's own.
+QStringList LanguagesWithQtTexts() {
+    QStringList languages{QString()};
+    for (const QString& language : BuiltInTranslations()) {
+        if (language != QLatin1String("en")) {
+            languages << language;
+        }
+    }
+    return languages;
+}
+
+// Whether Qt's translations folder holds Qt's own translations: on Linux Debian's
+// qt6-translations-l10n does (tools/deps.sh --test installs it); the Qt for Windows that the
+// tests run with under Wine has none, which the deployed program carries beside it instead.
+bool QtTranslationsHere() {
+#ifdef Q_OS_LINUX
+    return true;
+#else
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm");
+#endif
+}
+
+// `source` of Qt's `context` as Qt's translation for `language` (empty for French) says it, read
+// here from Qt's own file; as it stands for English.
+QString QtSays(const QString& language, const char* context, const char* source) {
+    if (language == QLatin1String("en")) {
+        return QString::fromUtf8(source);
+    }
+    QTranslator qt;
+    if (!qt.load(QLocale(language.isEmpty() ? QStringLiteral("fr") : language),
+                 QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return QStringLiteral("(no Qt translation for %1 in %2)")
+            .arg(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    return qt.translate(context, source);
+}
+
+// The texts of the menu that `widget` opens for a right click in its middle, closed as it opens.
+QStringList ContextMenuOf(QWidget* widget) {
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    texts << action->text();
+                }
+            }
+            menu->close();
+        }
+    });
+    closer.start();
+    const QPoint middle = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+    return texts;
+}
+
+// The menu of the vertical scroll bar of `p`'s window made smaller than its layout.
+QStringList ScrollBarMenu(Program& p) {
+    p.show();
+    QWidget* w = TestAccess::Widget(p.form());
+    w->resize(300, 200);
+    p.refresh();
+    auto* scroll = w->findChild<QAbstractScrollArea*>();
+    if (!scroll || !scroll->verticalScrollBar()->isVisible()) {
+        return {"no scroll bar"};
+    }
+    return ContextMenuOf(scroll->verticalScrollBar());
+}
+
+// That menu as Qt's translation for `language` says it.
+QStringList QtScrollBarMenu(const QString& language) {
+    QStringList menu;
+    for (const char* source :
+         {"Scroll here", "Top", "Bottom", "Page up", "Page down", "Scroll up", "Scroll down"}) {
+        menu << QtSays(language, "QScrollBar", source);
+    }
+    return menu;
+}
+
 int Child(const QByteArray& part, int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList lines =
-        part == "texts" ? QStringList{"tag\t" + QString::fromStdString(UserLanguage().Tag)} +
-                              WhatTheWindowSays()
-                        : MisfitsOfEveryLanguage();
+    QStringList lines;
+    if (part == "texts") {
+        lines =
+            QStringList{"tag\t" + QString::fromStdString(UserLanguage().Tag)} + WhatTheWindowSays();
+    } else if (part == "qt") {
+        Program p(false);
+        lines = ScrollBarMenu(p);
+    } else {
+        lines = MisfitsOfEveryLanguage();
+    }
     for (const QString& line : lines) {
         std::fputs((line + '\n').toUtf8().constData(), stdout);
     }
@@ -606,6 +703,85 @@ private slots:
             const QString text = line.section('\t', line.startsWith("caption") ? 2 : 1)
                                      .replace(QLatin1String("\\n"), QLatin1String(" "));
             QVERIFY2(Unmarked(text).isEmpty(), qPrintable(line));
+        }
+    }
+
+    // Qt's own texts are in the program's language: the menu of the scroll bar of a window made
+    // smaller than its layout, in French and in every other language the program speaks, as Qt's
+    // translation for that language says them; in English, and in a language that Qt has no
+    // translation for, as Qt itself says them.
+    void qtsOwnTextsAreInTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");  // whose Qt texts they are
+        for (const QString& language : LanguagesWithQtTexts()) {
+            QTest::newRow(qPrintable(language.isEmpty() ? QStringLiteral("fr") : language))
+                << language << language;
+        }
+        QTest::newRow("en") << "en"
+                            << "en";
+        QTest::newRow("a language Qt has no file for") << "eo"
+                                                       << "en";
+    }
+    void qtsOwnTextsAreInTheProgramsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        if (expected != QLatin1String("en") && !QtTranslationsHere()) {
+            QSKIP("this Qt has no translations of its own texts");
+        }
+        Program p;
+        UseQtTranslation(language.toStdString());
+        QCOMPARE(ScrollBarMenu(p), QtScrollBarMenu(expected));
+    }
+
+    // And the program puts them in the language it chose from the user's settings, French
+    // included where that is chosen for want of another.
+    void qtsOwnTextsFollowTheUsersSettings_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("expected");
+        const QString german = BuiltInTranslations().contains("de") ? "de" : "";
+        QTest::newRow("C") << QStringList{"LANG=C"} << "";
+        QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "";
+        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << german;
+        QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    }
+    void qtsOwnTextsFollowTheUsersSettings() {
+#ifndef Q_OS_LINUX
+        QSKIP("the user's languages come from the environment on Linux only");
+#endif
+        QFETCH(QStringList, settings);
+        QFETCH(QString, expected);
+        QCOMPARE(RunChild("qt", settings), QtScrollBarMenu(expected));
+    }
+
+    // The error box's button says "OK" in the program's language as Qt's translation says it;
+    // Spanish, whose word differs from Qt's English, is among them whether the program speaks it
+    // or not.
+    void errorBoxButtonIsInTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QStringList languages = LanguagesWithQtTexts();
+        if (!languages.contains("es")) {
+            languages << "es";
+        }
+        languages << "en";
+        for (const QString& language : languages) {
+            QTest::newRow(qPrintable(language.isEmpty() ? QStringLiteral("fr") : language))
+                << language;
+        }
+    }
+    void errorBoxButtonIsInTheProgramsLanguage() {
+        QFETCH(QString, language);
+        if (language != QLatin1String("en") && !QtTranslationsHere()) {
+            QSKIP("this Qt has no translations of its own texts");
+        }
+        Program p;
+        UseQtTranslation(language.toStdString());
+        p.show();
+        testing::ErrorBoxes boxes;
+        TApplication::Dispatch([](TObject*) { throw Exception("panne"); }, nullptr);
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        QCOMPARE(boxes.boxes.front().labels, QStringList{QtSays(language, "QPlatformTheme", "OK")});
+        if (language == QLatin1String("es")) {
+            QCOMPARE(boxes.boxes.front().labels, QStringList{"Aceptar"});
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 #include <climits>
@@ -23,6 +24,7 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/placement.h"
 #include "toolkit/progressbar.h"
 #include "toolkit/radiobutton.h"
 #include "toolkit/shape.h"
@@ -522,6 +524,40 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         QVERIFY(ticks > 0);
+    }
+
+    // A window opens centred on the screen's work area each way it fits; each way it is larger,
+    // its frame starts at the area's edge, so that its title bar and close box are within reach.
+    // Sizes are given from the area's (Qt's offscreen screen, with no frame around the window).
+    void windowIsCentredWhereItFitsWithItsCornerOnTheScreen_data() {
+        QTest::addColumn<QSize>("outer");     // beyond the area's size
+        QTest::addColumn<QSize>("contents");  // the same
+        QTest::addColumn<QPoint>("at");       // the frame's top-left corner, from the area's
+        QTest::newRow("fits") << QSize(-20, -20) << QSize(-31, -55) << QPoint(10, 10);
+        QTest::newRow("as large as the area") << QSize(0, 0) << QSize(-31, -55) << QPoint(0, 0);
+        QTest::newRow("one pixel larger each way")
+            << QSize(1, 1) << QSize(-31, -55) << QPoint(0, 0);
+        QTest::newRow("wider") << QSize(200, -200) << QSize(-500, -500) << QPoint(0, 100);
+        QTest::newRow("taller") << QSize(-200, 300) << QSize(-500, -500) << QPoint(100, 0);
+        QTest::newRow("twice as large") << QSize(800, 600) << QSize(-31, -55) << QPoint(0, 0);
+        QTest::newRow("contents larger than the area")
+            << QSize(-20, -20) << QSize(100, 100) << QPoint(0, 0);
+    }
+    void windowIsCentredWhereItFitsWithItsCornerOnTheScreen() {
+        QFETCH(QSize, outer);
+        QFETCH(QSize, contents);
+        QFETCH(QPoint, at);
+        QWidget window;
+        window.winId();  // placed as the program's window is, with its platform window
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY(area.width() > 500 && area.height() > 500);
+        Placement placement(&window, [&window] { window.show(); });
+        placement.Show(area.size() + outer, area.size() + contents);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry().topLeft(), area.topLeft() + at);
+        // The frame has the outer size, or more where the contents need a larger client area.
+        const QSize frame = window.frameGeometry().size() - window.size();
+        QCOMPARE(window.size(), (area.size() + outer - frame).expandedTo(area.size() + contents));
     }
 };
 

@@ -156,9 +156,12 @@ void Placement::PlaceFor(const QMargins& frame) {
     QPoint outer(0, 0);
     if (const QScreen* screen =
             window_->screen() ? window_->screen() : QGuiApplication::primaryScreen()) {
+        // Centred on the screen's work area, each way where it fits; where it is larger, its
+        // frame starts at the area's edge, so that its title bar is on the screen, within reach
+        // (and its close box, where it is no wider than the area).
         const QRect area = screen->availableGeometry();
-        outer = QPoint(area.left() + (area.width() - outerSize.width()) / 2,
-                       area.top() + (area.height() - outerSize.height()) / 2);
+        outer = QPoint(area.left() + std::max((area.width() - outerSize.width()) / 2, 0),
+                       area.top() + std::max((area.height() - outerSize.height()) / 2, 0));
     }
     // The client area's geometry, worked out from the frame here: Qt's own idea of the frame
     // lags behind the window system's until the window has been moved or resized once.

@@ -20,7 +20,9 @@ namespace toolkit {
 class FrameWatch;
 
 // Places a window so that its outer frame has a given size (or its client area the size its
-// contents need, whichever is larger), centred on the screen's available area.
+// contents need, whichever is larger), centred on the screen's available area; a window larger
+// than that area has the top-left corner of its frame at the area's (each way it is larger), so
+// that its title bar can be reached (and its close box, where it is no wider than the area).
 //
 // The frame that the window is placed for comes from platform/frameextents.h. On X11 a window
 // manager that offers it is asked for the frame before the window is first shown, and the window
@@ -74,7 +76,7 @@ private:
     void FitOrWait();
     // Sizes the client area so that the outer frame, as `frame` surrounds it, has the outer size
     // (or the client area the contents' size, whichever is larger), and centres that frame on the
-    // screen's available area.
+    // screen's available area, or puts its top-left corner there where it is larger.
     void PlaceFor(const QMargins& frame);
 
     QWidget* window_;

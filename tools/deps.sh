@@ -46,6 +46,9 @@ for flag in "$@"; do
             # The window as it opens under GNOME's and KDE's window managers on X11: mutter, and
             # KWin with its Breeze decoration, the frame a Plasma desktop has.
             packages+=(mutter kwin-x11 kwin-style-breeze)
+            # Qt's own texts (a scroll bar's menu, the error box's buttons) in the languages the
+            # program speaks, which the tests compare with Qt's translations of them.
+            packages+=(qt6-translations-l10n)
             ;;
         --windows)
             # The Windows build: mingw-w64's -posix cross compilers, Qt's source package fetched
@@ -53,9 +56,11 @@ for flag in "$@"; do
             # dpkg-source unpacks it; python3 reads the machine's apt sources), the host's Qt
             # tools for the cross build, Wine and an X server to run the program and its tests,
             # xdotool to drive it, icoutils' wrestool to read the resources back from the .exe,
-            # and nsis's makensis for the installer.
+            # and nsis's makensis for the installer. The Windows program ships Qt's own
+            # translations for its languages, Debian's (of the same Qt 6.4.2).
             packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring python3
-                       wine wine64 xvfb xauth xdotool x11-utils icoutils nsis)
+                       wine wine64 xvfb xauth xdotool x11-utils icoutils nsis
+                       qt6-translations-l10n)
             ;;
         --bench)
             # The benchmarks run the window in a private X server (unmapping it through xcb), in

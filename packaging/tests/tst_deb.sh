@@ -76,6 +76,10 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib: '$depends'"
 done
 
+# Qt's translations give Qt's own texts in the program's language.
+[[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] ||
+    fail "Recommends lacks qt6-translations-l10n: '$(field Recommends)'"
+
 # The fonts of the layout are built in: no fonts package is asked for.
 for relation in Depends Recommends; do
     [[ ", $(field "$relation")" != *", fonts-"* ]] ||

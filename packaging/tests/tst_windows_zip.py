@@ -4,9 +4,9 @@
 """The Windows program's zip, made by CPack as tools/windows.sh makes it: one folder under the
 program's name and version, with the program, its DLLs and plugins, and beside them licenses\\
 holding the text of every licence of what the folder ships, each the very file it is taken from,
-and a README that names each of them.
+and a README that names each of them; and Qt's own translations, each the file it is taken from.
 
-Usage: tst_windows_zip.py CPACK BUILD_DIR NAME=SOURCE...
+Usage: tst_windows_zip.py CPACK BUILD_DIR NAME=SOURCE... [translations/NAME=SOURCE...]
 """
 import glob
 import os
@@ -23,7 +23,10 @@ def fail(message):
 
 def main():
     cpack, build = sys.argv[1:3]
-    licenses = dict(arg.split("=", 1) for arg in sys.argv[3:])
+    named = dict(arg.split("=", 1) for arg in sys.argv[3:])
+    translations = {name: source for name, source in named.items()
+                    if name.startswith("translations/")}
+    licenses = {name: source for name, source in named.items() if name not in translations}
     with tempfile.TemporaryDirectory(prefix="vostrelle-zip-") as out:
         subprocess.run([cpack, "-G", "ZIP", "-B", out, "--config",
                         os.path.join(build, "CPackConfig.cmake")],
@@ -59,8 +62,19 @@ def main():
             extra = texts - {f"licenses/{n}" for n in licenses} - {"licenses/README.txt"}
             if extra:
                 fail(f"licenses/ holds texts nobody named: {sorted(extra)}")
+            if not translations:
+                fail("no Qt translation named (French, at least, is shipped)")
+            for name, source in translations.items():
+                if name not in inside:
+                    fail(f"the zip holds no {name}")
+                with open(source, "rb") as f:
+                    if z.read(inside[name]) != f.read():
+                        fail(f"{name} is not {source}")
+            shipped = {n for n in inside if n.startswith("translations/")}
+            if shipped != set(translations):
+                fail(f"translations/ holds {sorted(shipped)}, not {sorted(translations)}")
     print(f"{os.path.basename(zips[0])}: the program in {top}/ with {len(licenses)} licence "
-          f"texts in licenses/")
+          f"texts in licenses/ and Qt's translations {sorted(translations)}")
 
 
 if __name__ == "__main__":

@@ -114,11 +114,14 @@ private slots:
     void opensCentredWithTheWholeLayout();
     void usersMoveAndResizeRightAfterOpeningStay_data();
     void usersMoveAndResizeRightAfterOpeningStay();
+    void largerThanTheScreenOpensWithItsTitleBarOnIt_data();
+    void largerThanTheScreenOpensWithItsTitleBarOnIt();
 
 private:
-    // Starts the program at `pace` and finds its window. With the program held, `whileHeld` runs
-    // once its window is on the screen in its frame.
-    void launch(Pace pace, const std::function<void()>& whileHeld = {});
+    // Starts the program at `pace`, with `extra` in its environment, and finds its window. With
+    // the program held, `whileHeld` runs once its window is on the screen in its frame.
+    void launch(Pace pace, const std::function<void()>& whileHeld = {},
+                const QProcessEnvironment& extra = {});
     // Waits for the window to open as it should and for the scene to be painted in full.
     void checkOpened();
     void moveAsTheUser();
@@ -150,11 +153,12 @@ void TestE2EManagers::cleanup() {
     stopProgram();
 }
 
-void TestE2EManagers::launch(Pace pace, const std::function<void()>& whileHeld) {
+void TestE2EManagers::launch(Pace pace, const std::function<void()>& whileHeld,
+                             const QProcessEnvironment& extra) {
     if (pace != Pace::Fast) {
         manager_.Hold();
     }
-    launchProgram();
+    launchProgram(extra);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -290,6 +294,56 @@ void TestE2EManagers::usersMoveAndResizeRightAfterOpeningStay() {
                                               .arg(Describe(moved.client), Describe(p.client));
     });
     QVERIFY2(kept.isEmpty(), qPrintable(kept));
+}
+
+// A window larger than the screen (the layout at twice its size on this 1280 x 1024 screen, or
+// wider than it at 1.7 times) opens with the top-left corner of its frame on the screen's work
+// area, so that its title bar can be reached; each way it fits, it is centred. Within a pixel: at
+// these scales a side border of one pixel (openbox's) is half a pixel of the window's. mutter and
+// KWin make such a window as large as the work area themselves.
+void TestE2EManagers::largerThanTheScreenOpensWithItsTitleBarOnIt_data() {
+    QTest::addColumn<Pace>("pace");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("larger each way, fast") << Pace::Fast << "2";
+    QTest::newRow("larger each way, window manager late") << Pace::ManagerLate << "2";
+    QTest::newRow("wider, fast") << Pace::Fast << "1.7";
+}
+
+void TestE2EManagers::largerThanTheScreenOpensWithItsTitleBarOnIt() {
+    QFETCH(Pace, pace);
+    QFETCH(QString, scale);
+    QProcessEnvironment scaled;
+    scaled.insert("QT_SCALE_FACTOR", scale);
+    launch(pace, {}, scaled);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect area = available();
+    const QString placed = WaitForPlacement(window_, [&](const Placement& p) -> QString {
+        if (!p.framed || p.frame.isNull()) {
+            return "the window has no frame";
+        }
+        const QRect outer = p.outer();
+        const QString where = QString("the frame is %1 on %2").arg(Describe(outer), Describe(area));
+        if (!area.contains(outer.topLeft())) {
+            return where + ": its top-left corner is off the screen";
+        }
+        if (outer.width() <= area.width()
+                ? !CentredOn(QRect(outer.left(), area.top(), outer.width(), area.height()), area)
+                : outer.left() - area.left() > 1) {
+            return where + ": it is neither centred across nor at the left edge";
+        }
+        if (outer.height() <= area.height()
+                ? !CentredOn(QRect(area.left(), outer.top(), area.width(), outer.height()), area)
+                : outer.top() - area.top() > 1) {
+            return where + ": it is neither centred up and down nor at the top";
+        }
+        return {};
+    });
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const Placement p = PlacementOf(window_);
+    qInfo("at scale %s: outer %s, client %s", qPrintable(scale), qPrintable(Describe(p.outer())),
+          qPrintable(Describe(p.client)));
 }
 
 QTEST_MAIN(TestE2EManagers)
