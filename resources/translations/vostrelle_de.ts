@@ -296,7 +296,7 @@
         <location line="+15"/>
         <source>Aucun satellite n&apos;est choisi. Depuis Start, la flèche droite choisit Sat 1, puis les flèches passent d&apos;un satellite à l&apos;autre.</source>
         <extracomment>Said when Start or a thrust finds no satellite selected. &quot;Start&quot; and &quot;Sat 1&quot; are the button&apos;s and the satellite&apos;s names as the window shows them.</extracomment>
-        <translation>Kein Satellit ausgewählt. Von der Schaltfläche Start aus wählt die Pfeiltaste nach rechts Sat 1; danach wechseln die Pfeiltasten von einem Satelliten zum nächsten.</translation>
+        <translation>Kein Satellit ausgewählt. Von der Schaltfläche Start aus wählt die Pfeiltaste nach rechts Sat 1. Danach wechseln die Pfeiltasten von einem Satelliten zum nächsten.</translation>
     </message>
     <message>
         <location filename="../../shell/unit2.cpp" line="+207"/>
@@ -545,7 +545,7 @@
     <message>
         <location line="+2"/>
         <source>Efface les traces des orbites, les satellites restent où ils sont.</source>
-        <translation>Löscht die Bahnspuren; die Satelliten bleiben, wo sie sind.</translation>
+        <translation>Löscht die Bahnspuren. Die Satelliten bleiben, wo sie sind.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -242,7 +242,7 @@
         <location line="+15"/>
         <source>Aucun satellite n&apos;est choisi. Depuis Start, la flèche droite choisit Sat 1, puis les flèches passent d&apos;un satellite à l&apos;autre.</source>
         <extracomment>Said when Start or a thrust finds no satellite selected. &quot;Start&quot; and &quot;Sat 1&quot; are the button&apos;s and the satellite&apos;s names as the window shows them.</extracomment>
-        <translation>No satellite is selected. From the Start button, press the Right arrow key to select Sat 1; the arrow keys then move from one satellite to the next.</translation>
+        <translation>No satellite is selected. From the Start button, press the Right arrow key to select Sat 1. The arrow keys then move from one satellite to the next.</translation>
     </message>
     <message>
         <location filename="../../shell/unit2.cpp" line="+207"/>
@@ -545,7 +545,7 @@
     <message>
         <location line="+2"/>
         <source>Efface les traces des orbites, les satellites restent où ils sont.</source>
-        <translation>Clears the orbit trails; the satellites stay where they are.</translation>
+        <translation>Clears the orbit trails. The satellites stay where they are.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -296,7 +296,7 @@
         <location line="+15"/>
         <source>Aucun satellite n&apos;est choisi. Depuis Start, la flèche droite choisit Sat 1, puis les flèches passent d&apos;un satellite à l&apos;autre.</source>
         <extracomment>Said when Start or a thrust finds no satellite selected. &quot;Start&quot; and &quot;Sat 1&quot; are the button&apos;s and the satellite&apos;s names as the window shows them.</extracomment>
-        <translation>No hay ningún satélite seleccionado. Desde el botón Start, pulse la tecla de flecha derecha para seleccionar Sat 1; después, las flechas pasan de un satélite a otro.</translation>
+        <translation>No hay ningún satélite seleccionado. Desde el botón Start, pulse la tecla de flecha derecha para seleccionar Sat 1. Después, las flechas pasan de un satélite a otro.</translation>
     </message>
     <message>
         <location filename="../../shell/unit2.cpp" line="+207"/>
@@ -545,7 +545,7 @@
     <message>
         <location line="+2"/>
         <source>Efface les traces des orbites, les satellites restent où ils sont.</source>
-        <translation>Borra los rastros de las órbitas; los satélites se quedan donde están.</translation>
+        <translation>Borra los rastros de las órbitas. Los satélites se quedan donde están.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -296,7 +296,7 @@
         <location line="+15"/>
         <source>Aucun satellite n&apos;est choisi. Depuis Start, la flèche droite choisit Sat 1, puis les flèches passent d&apos;un satellite à l&apos;autre.</source>
         <extracomment>Said when Start or a thrust finds no satellite selected. &quot;Start&quot; and &quot;Sat 1&quot; are the button&apos;s and the satellite&apos;s names as the window shows them.</extracomment>
-        <translation>Nessun satellite selezionato. Dal pulsante Start, premi il tasto freccia destra per selezionare Sat 1; poi le frecce passano da un satellite all&apos;altro.</translation>
+        <translation>Nessun satellite selezionato. Dal pulsante Start, premi il tasto freccia destra per selezionare Sat 1. Poi le frecce passano da un satellite all&apos;altro.</translation>
     </message>
     <message>
         <location filename="../../shell/unit2.cpp" line="+207"/>
@@ -545,7 +545,7 @@
     <message>
         <location line="+2"/>
         <source>Efface les traces des orbites, les satellites restent où ils sont.</source>
-        <translation>Cancella le scie delle orbite; i satelliti restano dove sono.</translation>
+        <translation>Cancella le scie delle orbite. I satelliti restano dove sono.</translation>
     </message>
     <message>
         <location line="+1"/>
