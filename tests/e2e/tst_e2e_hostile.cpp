@@ -218,7 +218,7 @@ void TestE2EHostile::unreachableWindowSystem_data() {
     QTest::newRow("no X server at DISPLAY")
         << QStringList{"DISPLAY=" + display} << QStringList{"X display \"" + display + "\""};
     QTest::newRow("DISPLAY not a display name")
-        << QStringList{"DISPLAY=no display"} << QStringList{"not a display name"};
+        << QStringList{"DISPLAY=no display"} << QStringList{"not a valid display name"};
     QTest::newRow("unknown platform plugin")
         << QStringList{"QT_QPA_PLATFORM=nonexistent"}
         << QStringList{"no window system plugin \"nonexistent\"", "xcb"};
@@ -359,7 +359,7 @@ void TestE2EHostile::scaleSettingsTogetherTooLargeAreRefused() {
     QCOMPARE(program_.exitCode(), 1);
     const QStringList own = OwnLines(errors_);
     QVERIFY2(
-        own.size() == 1 && own.front().contains("16") && own.front().contains("to 8 can carry"),
+        own.size() == 1 && own.front().contains("16") && own.front().contains("only 0.125 to 8"),
         errors_.constData());
 }
 
