@@ -215,6 +215,9 @@ void TestE2EHostile::unreachableWindowSystem_data() {
     QTest::newRow("no DISPLAY, on a French desktop")
         << QStringList{"DISPLAY", "LANGUAGE", "LC_ALL=fr_FR.UTF-8"}
         << QStringList{"impossible d'ouvrir l'écran X : DISPLAY n'est pas défini"};
+    QTest::newRow("no DISPLAY, on a German desktop")
+        << QStringList{"DISPLAY", "LANGUAGE", "LC_ALL=de_DE.UTF-8"}
+        << QStringList{"X-Display kann nicht geöffnet werden: DISPLAY ist nicht gesetzt"};
     QTest::newRow("no X server at DISPLAY")
         << QStringList{"DISPLAY=" + display} << QStringList{"X display \"" + display + "\""};
     QTest::newRow("DISPLAY not a display name")
