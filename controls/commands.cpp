@@ -27,11 +27,14 @@ void Thrust(TForm1& form, SatArray<Extended>& velocity, int change) {
         chosen = true;
         TProgressBar* gauge = SatGauge(form, k);
         if (!(gauge->Position() > 0)) {
+            //: Said when a thrust finds the selected satellite's fuel used up.
             Tell(form, kFuelSaid, Fill(Tr("Spoken", "%1 n'a plus de carburant."), {SatName(k)}));
             continue;
         }
         velocity[k] = velocity[k] + change;
         gauge->SetPosition(gauge->Position() - 1);
+        //: Said after a thrust: %1 the satellite's name, %2 the fuel it has left ("29 unités de
+        //: carburant").
         Tell(form, kFuelSaid,
              Fill(Tr("Spoken", "%1, %2."), {SatName(k), FuelUnits(gauge->Position())}));
     }
@@ -73,10 +76,12 @@ void TForm1::comstartClick(TObject* /*Sender*/) {
     Timer1->SetEnabled(true);
     if (!chosen) {
         Tell(*this, kChoiceSaid, HowToChoose());
+    } else if (flewAlready) {
+        //: Said when Start is pressed for a satellite that is flying already.
+        Tell(*this, kLaunchSaid, Fill(Tr("Spoken", "%1 est déjà en vol."), {SatName(chosen)}));
     } else {
-        Tell(*this, kLaunchSaid,
-             Fill(flewAlready ? Tr("Spoken", "%1 est déjà en vol.") : Tr("Spoken", "%1 est lancé."),
-                  {SatName(chosen)}));
+        //: Said when Start has put the selected satellite in flight.
+        Tell(*this, kLaunchSaid, Fill(Tr("Spoken", "%1 est lancé."), {SatName(chosen)}));
     }
 }
 
@@ -108,6 +113,7 @@ void TForm1::comclsClick(TObject* /*Sender*/) {
     crashpic->Hide();
     TBitmap earth;
     DrawEarth(pic->Canvas(), earth);
+    //: Said when the "Efface orbites" button has cleared the trails.
     Tell(*this, kClearSaid, Tr("Spoken", "Les traces des orbites sont effacées."));
 }
 
@@ -117,6 +123,7 @@ void TForm1::comrazClick(TObject* Sender) {
     for (int k = 1; k <= 3; ++k) {
         SatGauge(*this, k)->SetPosition(kFuelCapacity);
     }
+    //: Said when the "Réinitialisation" button has returned everything to the launch state.
     Tell(*this, kResetSaid,
          Tr("Spoken",
             "Réinitialisation. Les satellites attendent au point de départ, le carburant plein."));

@@ -54,10 +54,17 @@ void TForm1::mvtsat() {
                           orbit::AddSaturated(orbit::AddSaturated(y, -2), pic->Top()),
                           marker->Width(), marker->Height());
         if (wasInView != InView(*this, x, y)) {
-            Tell(*this, kViewSaid,
-                 Fill(wasInView ? Tr("Spoken", "%1 sort de la vue, %2.")
-                                : Tr("Spoken", "%1 revient dans la vue, %2."),
-                      {SatName(k), SideOfTheEarth(x, y)}));
+            std::string said;
+            if (wasInView) {
+                //: A satellite flies beyond the edges of the orbit view: %1 its name, %2 the
+                //: side of the Earth it is on ("à droite de la Terre").
+                said = Tr("Spoken", "%1 sort de la vue, %2.");
+            } else {
+                //: A satellite comes back within the orbit view: %1 its name, %2 the side of
+                //: the Earth it is on ("à droite de la Terre").
+                said = Tr("Spoken", "%1 revient dans la vue, %2.");
+            }
+            Tell(*this, kViewSaid, Fill(said, {SatName(k), SideOfTheEarth(x, y)}));
         }
     }
     // While something flies, what a screen reader is told of the flight is brought up to date
@@ -75,6 +82,7 @@ void TForm1::crash(std::int32_t left, std::int32_t top) {
     crashpic->SetTop(top);
     crashpic->Show();
     actsat[numcrash] = 0;
+    //: Said at a crash: %1 the satellite's name, %2 where it hit the Earth ("à droite").
     Tell(*this, kCrashSaid,
          Fill(Tr("Spoken", "%1 s'est écrasé sur la Terre, %2."),
               {SatName(numcrash), SideOfImpact(left, top)}));

@@ -31,22 +31,36 @@ struct Chosen {
     const QTranslator* used = nullptr;  // the translation the texts come from
 };
 
+// The built-in translation `name`, read straight from the program's resource memory, which the
+// build leaves uncompressed; null when it is not there.
+std::unique_ptr<QTranslator> Load(const QString& name) {
+    const QResource qm(kFolder + '/' + kPrefix + name + kSuffix);
+    auto translator = std::make_unique<QTranslator>();
+    if (qm.isValid() && qm.compressionAlgorithm() == QResource::NoCompression &&
+        translator->load(qm.data(), static_cast<int>(qm.size()))) {
+        return translator;
+    }
+    return nullptr;
+}
+
+// The French plural forms of the texts that count something ("1 unité", "2 unités"): French
+// is the source, so this file holds those texts alone, and every other French text is its
+// source as it stands.
+const QTranslator* FrenchPlurals() {
+    static const std::unique_ptr<QTranslator> plurals = Load(kSource);
+    return plurals.get();
+}
+
 Chosen Choose() {
     Chosen chosen;
     chosen.language = ChooseLanguage(QLocale::system().uiLanguages(), BuiltInTranslations());
     if (!chosen.language.Translation.empty()) {
-        // Straight from the program's resource memory, which the build leaves uncompressed.
-        const QResource qm(kFolder + '/' + kPrefix +
-                           QString::fromStdString(chosen.language.Translation) + kSuffix);
-        auto translator = std::make_unique<QTranslator>();
-        if (qm.isValid() && qm.compressionAlgorithm() == QResource::NoCompression &&
-            translator->load(qm.data(), static_cast<int>(qm.size()))) {
-            chosen.own = std::move(translator);
-            chosen.used = chosen.own.get();
-        } else {
+        chosen.own = Load(QString::fromStdString(chosen.language.Translation));
+        if (!chosen.own) {
             chosen.language = {{}, kSourceTag};
         }
     }
+    chosen.used = chosen.own ? chosen.own.get() : FrenchPlurals();
     return chosen;
 }
 
@@ -96,11 +110,15 @@ TLanguage ChooseLanguage(const QStringList& preferred, const QStringList& transl
 QStringList BuiltInTranslations() {
     // Read from the resources' own listing, without a name filter (which QDir matches with a
     // regular expression, a cost at every start).
+    // The French file, the source's plural forms, is no translation.
     QStringList names;
     for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::NoSort)) {
         if (file.startsWith(kPrefix) && file.endsWith(kSuffix)) {
-            names << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size())
-                         .toLower();
+            const QString name =
+                file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()).toLower();
+            if (name != kSource) {
+                names << name;
+            }
         }
     }
     return names;
@@ -128,7 +146,7 @@ QString Translate(const char* context, const char* source, const char* disambigu
 }
 
 std::string Tr(const char* context, const char* source, const char* disambiguation, long long n) {
-    if (!Current().used && n < 0) {
+    if (Current().language.Translation.empty() && n < 0) {
         return source;  // French, the source, as it stands
     }
     return Translate(context, source, disambiguation, n).toStdString();
@@ -177,7 +195,7 @@ void UseQtTranslation(const std::string& translation) {
 
 void UseTranslationForTests(const QTranslator* translator, const std::string& tag) {
     Chosen& chosen = Current();
-    chosen.used = translator;
+    chosen.used = translator ? translator : FrenchPlurals();
     chosen.language = {translator ? std::string("test") : std::string(), tag};
 }
 

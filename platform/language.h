@@ -6,7 +6,8 @@
 // program (":/i18n/vostrelle_<language>.qm"), so that nothing is looked up on disk. The user's
 // languages are Qt's: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG on Linux, the display
 // languages on Windows. The first of them that the program speaks wins; where none does (C and
-// POSIX among them), French stands. Under French no translation is loaded.
+// POSIX among them), French stands. Under French only the French plural forms are loaded
+// (":/i18n/vostrelle_fr.qm", the forms of the texts that count something).
 //
 // The texts may be asked for before any Qt application exists (the messages of the start),
 // so they are looked up in the loaded translation itself, not through QCoreApplication.
@@ -30,7 +31,7 @@ struct TLanguage {
 // "en").
 TLanguage ChooseLanguage(const QStringList& preferred, const QStringList& translations);
 
-// The translations built into the program, by name ("en").
+// The translations built into the program, by name ("en"); French, the source, is not one.
 QStringList BuiltInTranslations();
 
 // The user's language, chosen once, and its translation loaded at the same time.
@@ -62,8 +63,8 @@ std::string Number(double value);
 // once a Qt application exists, before its windows are made.
 void UseQtTranslation(const std::string& translation);
 
-// For tests: the translation `translator` (null for French) stands for the user's own, with
-// `tag`, until it is called again; the translator stays the caller's.
+// For tests: the translation `translator` (null for French, with its plural forms) stands for
+// the user's own, with `tag`, until it is called again; the translator stays the caller's.
 void UseTranslationForTests(const QTranslator* translator, const std::string& tag);
 
 }  // namespace toolkit

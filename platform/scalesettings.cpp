@@ -53,6 +53,7 @@ std::vector<std::string> DropUnusableScaleSettings() {
     } settings[] = {
         {"QT_SCALE_FACTOR", UsableScale,
          [] {
+             //: What a scale setting must be; it ends the warning below, as its %3.
              return Fill(Tr("ScaleSettings", "un nombre de %1 à %2"),
                          {Number(kMinScale), Number(kMaxScale)});
          }},
@@ -74,6 +75,8 @@ std::vector<std::string> DropUnusableScaleSettings() {
         // An empty setting is no setting, to Qt as here.
         const char* value = std::getenv(s.name);
         if (value && *value && !s.usable(value)) {
+            //: Printed on the terminal after "vostrelle: ": %1 the variable's name, %2 its value,
+            //: %3 what it must be ("un nombre de 0,125 à 8").
             warnings.push_back(Fill(Tr("ScaleSettings", "%1=\"%2\" ignoré : ce doit être %3"),
                                     {s.name, value, s.rule()}));
             qunsetenv(s.name);
@@ -91,6 +94,8 @@ std::string UnusableScreenScale() {
     if (ratio >= kMinScale && ratio <= kMaxScale) {
         return {};
     }
+    //: Printed on the terminal after "vostrelle: " before the program ends: %1 the window's
+    //: pixels in screen pixels, %2 and %3 the smallest and largest the window supports.
     return Fill(Tr("ScaleSettings",
                    "les réglages d'échelle font ensemble chaque pixel large de %1 pixels de "
                    "l'écran ; la fenêtre en supporte de %2 à %3"),

@@ -37,6 +37,8 @@ std::string WaylandSocket(std::string& why) {
     if (socket.front() != '/') {
         const std::string runtime = Env("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
+            //: Printed on the terminal after "vostrelle: " when the program cannot start; %1
+            //: is the display's name in quotes. The other messages of this context too.
             why = Fill(Tr("StartWatch",
                           "impossible de joindre l'écran Wayland %1 : XDG_RUNTIME_DIR n'est pas "
                           "défini"),
@@ -66,6 +68,7 @@ std::string UnreachableX11(const std::string& display) {
             {Quoted(display)});
     }
     if (screen > 0) {
+        //: %2 is the number of the screen that the display's name asks for (":7.1").
         return Fill(Tr("StartWatch",
                        "impossible d'ouvrir l'écran X %1 : aucun serveur X n'y répond, ou il "
                        "refuse la connexion, ou il n'a pas d'écran %2"),
@@ -89,6 +92,7 @@ std::string UnreachableWayland(const QString& detail) {
     if (detail.isEmpty()) {
         return Fill(Tr("StartWatch", "impossible de joindre l'écran Wayland %1"), {Quoted(socket)});
     }
+    //: %2 is the system's own reason, in English ("No such file or directory").
     return Fill(Tr("StartWatch", "impossible de joindre l'écran Wayland %1 (%2)"),
                 {Quoted(socket), detail.toStdString()});
 }
@@ -112,11 +116,14 @@ std::string NoPlugin(const QString& name, const QString& fatal) {
     }
     const std::string plugin = Quoted(name.toLower().toStdString());
     if (known.empty()) {
+        //: %1 is the plugin named in QT_QPA_PLATFORM, in quotes.
         return Fill(Tr("StartWatch",
                        "aucun greffon de système de fenêtres %1 (d'après QT_QPA_PLATFORM) ; il "
                        "n'y en a aucun"),
                     {plugin});
     }
+    //: %1 is the plugin named in QT_QPA_PLATFORM, in quotes; %2 lists the plugins installed
+    //: ("eglfs, offscreen, xcb").
     return Fill(Tr("StartWatch",
                    "aucun greffon de système de fenêtres %1 (d'après QT_QPA_PLATFORM) ; il y a %2"),
                 {plugin, known});
@@ -141,6 +148,7 @@ std::string UnnamedWaylandSocket() {
             !Env("WAYLAND_SOCKET").empty() || !WaylandSocket(reason).empty()) {
             return {};
         }
+        //: Two reasons why the program could not start, one after the other on one line.
         why = why.empty() ? reason : Fill(Tr("StartWatch", "%1 ; %2", "reasons"), {why, reason});
     }
 #endif

@@ -15,20 +15,15 @@ namespace Unit2 {
 
 using namespace toolkit;
 
-// French, the program's own language, has no translation loaded, so its plural is chosen here
-// (one form up to 1, the other above); each form is a plural message of its own, so that a
-// translation takes its own form for the number whichever of them the French chose.
-std::string Units(int units) {
-    return units > 1 ? Tr("Spoken", "%n unités", nullptr, units)
-                     : Tr("Spoken", "%n unité", nullptr, units);
-}
-
+// Every language, French included, takes the form for the number from its own translation.
 std::string FuelUnits(int units) {
-    return units > 1 ? Tr("Spoken", "%n unités de carburant", nullptr, units)
-                     : Tr("Spoken", "%n unité de carburant", nullptr, units);
+    //: A satellite's fuel; each thrust uses one unit.
+    return Tr("Spoken", "%n unité(s) de carburant", nullptr, units);
 }
 
 std::string SatName(int k) {
+    //: A satellite's name in the sentences spoken; %1 is its number. The label under the radio
+    //: buttons shows the same name.
     return Fill(Tr("Spoken", "Sat %1"), {std::to_string(k)});
 }
 
@@ -137,23 +132,32 @@ std::string SatelliteState(const TForm1& form, int k) {
         const double distance =
             std::hypot(static_cast<double>(x) - cx, static_cast<double>(y) - cy);
         const long long count = std::llround(distance);
-        const std::string pattern =
-            InView(form, x, y)
-                ? Tr("Spoken", "%1 est en vol, à %n pixels du centre de la Terre, %2, %3.", nullptr,
-                     count)
-                : Tr("Spoken",
-                     "%1 est en vol hors de la vue, à %n pixels du centre de la Terre, %2, %3.",
-                     nullptr, count);
+        std::string pattern;
+        if (InView(form, x, y)) {
+            //: A satellite's state: %1 its name, %n its distance, %2 the side of the Earth it is
+            //: on ("au-dessus et à droite"), %3 its fuel ("30 unités de carburant").
+            pattern = Tr("Spoken", "%1 est en vol, à %n pixel(s) du centre de la Terre, %2, %3.",
+                         nullptr, count);
+        } else {
+            //: The same, for a satellite that has flown beyond the edges of the orbit view.
+            pattern = Tr("Spoken",
+                         "%1 est en vol hors de la vue, à %n pixel(s) du centre de la Terre, %2, "
+                         "%3.",
+                         nullptr, count);
+        }
         return Fill(pattern, {SatName(k), SideOfEarth(x, y), fuel});
     }
     if (orbit::Crashed(distsat[k])) {
+        //: A satellite's state: %1 its name, %2 where it hit the Earth ("à droite"), %3 its fuel.
         return Fill(Tr("Spoken", "%1 s'est écrasé sur la Terre, %2, %3."),
                     {SatName(k), SideOfImpact(x, y), fuel});
     }
+    //: A satellite's state before its launch: %1 its name, %2 its fuel ("30 unités de carburant").
     return Fill(Tr("Spoken", "%1 attend au point de départ, %2."), {SatName(k), fuel});
 }
 
 std::string FlightDescription(const TForm1& form) {
+    //: The orbit view's description, followed by one sentence for each satellite.
     std::string description =
         Tr("Spoken", "La Terre au centre, les satellites et les traces de leurs orbites.");
     for (int k = 1; k <= 3; ++k) {
@@ -168,6 +172,8 @@ std::string ChosenState(const TForm1& form) {
 }
 
 std::string HowToChoose() {
+    //: Said when Start or a thrust finds no satellite selected. "Start" and "Sat 1" are the
+    //: button's and the satellite's names as the window shows them.
     return Tr("Spoken",
               "Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, puis "
               "les flèches passent d'un satellite à l'autre.");

@@ -21,9 +21,6 @@ inline constexpr char kFuelSaid[] = "fuel";
 inline constexpr char kClearSaid[] = "clear";
 inline constexpr char kResetSaid[] = "reset";
 
-// "24 unités", "1 unité".
-std::string Units(int units);
-
 // "24 unités de carburant", "1 unité de carburant".
 std::string FuelUnits(int units);
 

@@ -117,20 +117,27 @@ void TForm1::CreateLayout() {
     etiqsat->SetAlignment(TAlignment::taCenter);
     etiqsat->SetFont(kLabelFont);
     etiqsat->SetAutoSize(true);
+    //: The label under the radio buttons before any satellite is selected; it stays "No Sat",
+    //: as the satellites' captions stay.
     etiqsat->SetCaption(Tr("TForm1", "No Sat", "the label"));
     comup = Arrow(Panel1, "comup", 45, 8, 33, 25, 0);
     comdown = Arrow(Panel1, "comdown", 45, 48, 33, 25, 1);
     comleft = Arrow(Panel1, "comleft", 20, 24, 25, 33, 2);
     comright = Arrow(Panel1, "comright", 78, 24, 25, 33, 3);
     comstart = Place(Panel1->Add<TButton>("comstart"), 45, 32, 33, 17);
+    //: The launch button's caption, on a button of five letters' width; it stays "Start", which
+    //: the spoken help names.
     comstart->SetCaption(Tr("TForm1", "Start"));
     comstart->SetDefault(true);
     comstart->SetFont(kStartFont);
     comstart->SetTabOrder(4);
+    //: The satellites' radio buttons keep these captions in every language.
     sat1rad = Radio(Panel1, "sat1rad", 16, 88, 49, Tr("TForm1", "Sat 1", "a radio button"), 5);
     sat2rad = Radio(Panel1, "sat2rad", 16, 112, 49, Tr("TForm1", "Sat2", "a radio button"), 6);
     sat3rad = Radio(Panel1, "sat3rad", 16, 136, 41, Tr("TForm1", "sat3", "a radio button"), 7);
+    //: A button's caption: it clears the orbit trails. About twelve letters fit.
     comcls = Command(Panel1, "comcls", 21, 216, Tr("TForm1", "Efface orbites"), 8);
+    //: A button's caption: it returns everything to the launch state. About twelve letters fit.
     comraz = Command(Panel1, "comraz", 21, 256, Tr("TForm1", "Réinitialisation"), 9);
     pow1 = Gauge(Panel1, "pow1", 76, 91, 10);
     pow2 = Gauge(Panel1, "pow2", 77, 115, 11);
@@ -141,22 +148,28 @@ void TForm1::CreateLayout() {
     Timer1->SetInterval(1);
 
     // Names for screen readers, for the controls that show no text of their own.
+    //: The name of the picture where the orbits are drawn.
     pic->SetAccessibleName(Tr("TForm1", "Vue des orbites"));
+    //: The name of the logo, a link to the program's web page.
     Image1->SetAccessibleName(Tr("TForm1", "Site web de Vostrelle"));
     comup->SetAccessibleName(Tr("TForm1", "Poussée vers le haut"));
     comdown->SetAccessibleName(Tr("TForm1", "Poussée vers le bas"));
     comleft->SetAccessibleName(Tr("TForm1", "Poussée vers la gauche"));
     comright->SetAccessibleName(Tr("TForm1", "Poussée vers la droite"));
+    //: The names of the coloured dots beside the radio buttons.
     Shape1->SetAccessibleName(Tr("TForm1", "Couleur du satellite 1 : jaune"));
     Shape2->SetAccessibleName(Tr("TForm1", "Couleur du satellite 2 : vert"));
     Shape3->SetAccessibleName(Tr("TForm1", "Couleur du satellite 3 : rouge"));
+    //: The names of the fuel gauges.
     pow1->SetAccessibleName(Tr("TForm1", "Carburant du satellite 1"));
     pow2->SetAccessibleName(Tr("TForm1", "Carburant du satellite 2"));
     pow3->SetAccessibleName(Tr("TForm1", "Carburant du satellite 3"));
     // What the controls do, where their names alone do not say.
     const std::pair<TControl*, std::string> descriptions[] = {
         {Image1, Tr("TForm1", "Ouvre la page web du programme dans le navigateur.")},
+        //: The description of the label that names the selected satellite.
         {etiqsat, Tr("TForm1", "Satellite choisi.")},
+        //: The radio buttons' descriptions.
         {sat1rad, Tr("TForm1", "Choisit le satellite 1, en jaune.")},
         {sat2rad, Tr("TForm1", "Choisit le satellite 2, en vert.")},
         {sat3rad, Tr("TForm1", "Choisit le satellite 3, en rouge.")},
@@ -171,6 +184,8 @@ void TForm1::CreateLayout() {
     }
     // The commands that act on the chosen satellite say what they do and how it stands.
     const std::pair<TControl*, std::string> commands[] = {
+        //: What the thrust buttons do; a screen reader hears the selected satellite's state after
+        //: it.
         {comup, Tr("TForm1",
                    "Donne au satellite choisi une unité de vitesse vers le haut, pour une unité "
                    "de son carburant.")},
@@ -183,6 +198,7 @@ void TForm1::CreateLayout() {
         {comright, Tr("TForm1",
                       "Donne au satellite choisi une unité de vitesse vers la droite, pour une "
                       "unité de son carburant.")},
+        //: What Start does; a screen reader hears the selected satellite's state after it.
         {comstart, Tr("TForm1", "Met en vol le satellite choisi.")},
     };
     for (const auto& [control, does] : commands) {
@@ -198,12 +214,17 @@ void TForm1::CreateLayout() {
     // The gauges count their fuel in units.
     for (TProgressBar* gauge : {pow1, pow2, pow3}) {
         gauge->SetAccessibleDescription([gauge] {
-            return Fill(Tr("Spoken", "%1 qui restent, %2 au plein. Chaque poussée en prend une."),
-                        {Units(gauge->Position()), std::to_string(kFuelCapacity)});
+            //: A fuel gauge's description: %n units left, %1 the units of a full tank.
+            return Fill(
+                Tr("Spoken", "%n unité(s) qui restent, %1 au plein. Chaque poussée en prend une.",
+                   nullptr, gauge->Position()),
+                {std::to_string(kFuelCapacity)});
         });
         gauge->SetAccessibleText([gauge] { return FuelUnits(gauge->Position()); });
     }
+    //: The name of the control panel.
     Panel1->SetAccessibleName(Tr("TForm1", "Commandes"));
+    //: The name of the group of the three radio buttons.
     Panel1->SetRadioGroupName(Tr("TForm1", "Choix du satellite"));
     // The logo is a link to the program's web page; the markers on the orbit view are decoration,
     // which the view's description covers.

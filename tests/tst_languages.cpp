@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -328,6 +329,109 @@ bool HasFrench(const QString& text) {
     return french.match(text).hasMatch();
 }
 
+// The lines the window says in `language` (patterns of whole lines): its captions, some of its
+// names and descriptions, and what it says of a flight from the launch to the crash.
+QStringList SaidIn(const QString& language) {
+    const auto exact = [](const QStringList& lines) {
+        QStringList patterns;
+        for (const QString& line : lines) {
+            patterns << QRegularExpression::escape(line);
+        }
+        return patterns;
+    };
+    const QStringList everywhere =
+        exact({"caption\tcomstart\tStart", "caption\tetiqsat\tNo Sat", "caption\tetiqsat\tSat 1",
+               "caption\tsat2rad\tSat2", "caption\tsat3rad\tsat3"});
+    if (language == "en") {
+        return everywhere +
+               exact({"caption\tcomcls\tClear orbits", "caption\tcomraz\tReset", "name\tThrust up",
+                      "name\tSatellite 1 fuel", "name\tSatellite 1 colour: yellow",
+                      "name\tSatellite selection", "description\tSelects satellite 1 (yellow).",
+                      "text\t30 units of fuel",
+                      "said\tNo satellite is selected. From the Start button, press the Right "
+                      "arrow key to select Sat 1. The arrow keys then move from one satellite to "
+                      "the next.",
+                      "said\tSat 1 has been launched.", "said\tThe orbit trails have been cleared.",
+                      "said\tReset. The satellites are waiting at the launch point with full "
+                      "tanks.",
+                      "description\t29 units left, 30 when full. Each thrust uses one."}) +
+               QStringList{
+                   "said\tSat 1 has crashed into the Earth (at|on) the [a-z ]+\\.",
+                   "description\tThe Earth at the centre, the satellites and the trails of their "
+                   "orbits\\.\\\\nSat 1 has crashed into the Earth .*",
+                   "description\tGives the selected satellite one unit of speed to the right, "
+                   "using one unit of its fuel\\. Sat 1 is in flight, .*",
+                   "description\tThe Earth at the centre, the satellites and the trails of their "
+                   "orbits\\.\\\\nSat 1 is in flight, [0-9,]+ pixels from the centre of the "
+                   "Earth, [a-z ]+, with 29 units of fuel\\.\\\\nSat 2 is waiting at the launch "
+                   "point with 30 units of fuel\\..*"};
+    }
+    if (language == "de") {
+        return everywhere +
+               exact({"caption\tcomcls\tBahnen löschen", "caption\tcomraz\tZurücksetzen",
+                      "name\tSchub nach oben", "name\tTreibstoff von Satellit 1",
+                      "name\tSatellitenauswahl", "description\tWählt Satellit 1 (gelb) aus.",
+                      "text\t30 Einheiten Treibstoff",
+                      "said\tKein Satellit ausgewählt. Von der Schaltfläche Start aus wählt die "
+                      "Pfeiltaste nach rechts Sat 1. Danach wechseln die Pfeiltasten von einem "
+                      "Satelliten zum nächsten.",
+                      "said\tSat 1 wurde gestartet.", "said\tDie Bahnspuren wurden gelöscht.",
+                      "said\tZurückgesetzt. Die Satelliten warten vollgetankt am Startpunkt.",
+                      "description\tNoch 29 Einheiten, 30 bei vollem Tank. Jeder Schub "
+                      "verbraucht eine."}) +
+               QStringList{"said\tSat 1 ist [a-z ]+ auf der Erde aufgeschlagen\\.",
+                           "description\tDie Erde in der Mitte, die Satelliten und die Spuren "
+                           "ihrer Bahnen\\.\\\\nSat 1 ist im Flug, [0-9.]+ Pixel vom "
+                           "Erdmittelpunkt entfernt, [a-z ]+, mit 29 Einheiten Treibstoff\\."
+                           "\\\\nSat 2 wartet mit 30 Einheiten Treibstoff am Startpunkt\\..*"};
+    }
+    if (language == "es") {
+        return everywhere +
+               exact({"caption\tcomcls\tBorrar órbitas", "caption\tcomraz\tReiniciar",
+                      "name\tImpulso hacia arriba", "name\tCombustible del satélite 1",
+                      "name\tSelección de satélite",
+                      "description\tSelecciona el satélite 1 (amarillo).",
+                      "text\t30 unidades de combustible",
+                      "said\tNo hay ningún satélite seleccionado. Desde el botón Start, pulse la "
+                      "tecla de flecha derecha para seleccionar Sat 1. Después, las flechas pasan "
+                      "de un satélite a otro.",
+                      "said\tSe ha lanzado Sat 1.",
+                      "said\tSe han borrado los rastros de las órbitas.",
+                      "said\tReinicio. Los satélites esperan en el punto de lanzamiento con el "
+                      "depósito lleno.",
+                      "description\tQuedan 29 unidades, 30 con el depósito lleno. Cada impulso "
+                      "gasta una."}) +
+               QStringList{"said\tSat 1 se ha estrellado contra la Tierra (por|en) [a-z ]+\\.",
+                           "description\tLa Tierra en el centro, los satélites y los rastros de "
+                           "sus órbitas\\.\\\\nSat 1 está en vuelo, a [0-9.]+ píxeles del centro "
+                           "de la Tierra, [a-z ]+, con 29 unidades de combustible\\.\\\\nSat 2 "
+                           "espera en el punto de lanzamiento con 30 unidades de combustible\\..*"};
+    }
+    if (language == "it") {
+        return everywhere +
+               exact({"caption\tcomcls\tCancella orbite", "caption\tcomraz\tRipristina",
+                      "name\tSpinta verso l'alto", "name\tCarburante del satellite 1",
+                      "name\tSelezione del satellite",
+                      "description\tSeleziona il satellite 1 (giallo).",
+                      "text\t30 unità di carburante",
+                      "said\tNessun satellite selezionato. Dal pulsante Start, premi il tasto "
+                      "freccia destra per selezionare Sat 1. Poi le frecce passano da un "
+                      "satellite all'altro.",
+                      "said\tSat 1 è stato lanciato.",
+                      "said\tLe scie delle orbite sono state cancellate.",
+                      "said\tRipristino. I satelliti attendono al punto di lancio con il "
+                      "serbatoio pieno.",
+                      "description\tRestano 29 unità, 30 con il serbatoio pieno. Ogni spinta ne "
+                      "consuma una."}) +
+               QStringList{"said\tSat 1 si è schiantato sulla Terra [a-z ]+\\.",
+                           "description\tLa Terra al centro, i satelliti e le scie delle loro "
+                           "orbite\\.\\\\nSat 1 è in volo, a [0-9.]+ pixel dal centro della "
+                           "Terra, [a-z ]+, con 29 unità di carburante\\.\\\\nSat 2 attende al "
+                           "punto di lancio con 30 unità di carburante\\..*"};
+    }
+    return {};
+}
+
 // --- The translations as files ----------------------------------------------------------------
 
 struct Message {
@@ -392,6 +496,35 @@ QString TranslationsDir() {
     return QString::fromUtf8(testing::kTestsDir) + "/../resources/translations";
 }
 
+// The words of `text`, letters alone, as a set.
+QSet<QString> Words(const QString& text) {
+    QSet<QString> words;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        words.insert(it.next().captured());
+    }
+    return words;
+}
+
+// The words of the French sources and of the English translation that `language`'s own
+// translation never uses: a line of that language holding one of them holds French or English.
+QSet<QString> ForeignWords(const QString& language, QString& error) {
+    QSet<QString> foreign;
+    QSet<QString> own;
+    for (const Message& m : ReadTs(TranslationsDir() + "/vostrelle_en.ts", error)) {
+        foreign += Words(m.source);
+        for (const QString& form : m.forms) {
+            foreign += Words(form);
+        }
+    }
+    for (const Message& m : ReadTs(TranslationsDir() + "/vostrelle_" + language + ".ts", error)) {
+        for (const QString& form : m.forms) {
+            own += Words(form);
+        }
+    }
+    return foreign - own;
+}
+
 // The arguments a text takes: "%1" to "%9", and "%n" (which a translation may write "%Ln").
 QStringList Placeholders(QString text) {
     text.replace(QLatin1String("%Ln"), QLatin1String("%n"));
@@ -406,12 +539,23 @@ QStringList Placeholders(QString text) {
 
 // --- A translation that marks every text it is asked for --------------------------------------
 
+// A language's translation (or French's plural forms) with each text it gives marked, the
+// source where it has none.
 class Marker : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("⟦") + QString::fromUtf8(source) + QStringLiteral("⟧");
+    explicit Marker(const QTranslator& language) : language_(language) {}
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = language_.translate(context, source, disambiguation, n);
+        if (text.isNull()) {
+            text = QString::fromUtf8(source);
+        }
+        return QStringLiteral("⟦") + text + QStringLiteral("⟧");
     }
     bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& language_;
 };
 
 // The letters of `text` outside every mark.
@@ -454,11 +598,24 @@ private slots:
                                                 << "en-US";
         QTest::newRow("English, United Kingdom, cut to English") << gb << "en"
                                                                  << "en-GB";
-        QTest::newRow("German alone") << QStringList{"de-DE", "de-Latn-DE", "de"} << ""
+        QTest::newRow("German alone") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de"
+                                      << "de-DE";
+        QTest::newRow("Austrian German, cut to German")
+            << QStringList{"de-AT", "de-Latn-AT"} << "de"
+            << "de-AT";
+        QTest::newRow("Mexican Spanish, cut to Spanish")
+            << QStringList{"es-MX", "es-Latn-MX"} << "es"
+            << "es-MX";
+        QTest::newRow("Swiss Italian, cut to Italian") << QStringList{"it-CH", "it-Latn-CH"} << "it"
+                                                       << "it-CH";
+        QTest::newRow("Polish alone") << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << ""
                                       << "fr-FR";
+        QTest::newRow("Polish, then Italian")
+            << QStringList{"pl", "pl-Latn-PL", "pl-PL", "it", "it-Latn-IT", "it-IT"} << "it"
+            << "it";
         QTest::newRow("German, then English")
-            << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "en"
-            << "en";
+            << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "de"
+            << "de";
         QTest::newRow("French before English")
             << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en", "en-Latn-US", "en-US"} << ""
             << "fr";
@@ -471,9 +628,18 @@ private slots:
         QFETCH(QStringList, preferred);
         QFETCH(QString, translation);
         QFETCH(QString, tag);
-        const TLanguage chosen = ChooseLanguage(preferred, {"en"});
+        const TLanguage chosen = ChooseLanguage(preferred, {"de", "en", "es", "it"});
         QCOMPARE(QString::fromStdString(chosen.Translation), translation);
         QCOMPARE(QString::fromStdString(chosen.Tag), tag);
+    }
+
+    // The French plural file is no translation of its own: French is the source.
+    void frenchIsNotABuiltInTranslation() {
+        const QStringList built = BuiltInTranslations();
+        QVERIFY2(!built.contains("fr"), qPrintable(built.join(' ')));
+        for (const char* language : {"de", "en", "es", "it"}) {
+            QVERIFY2(built.contains(language), language);
+        }
     }
 
     // The program started with each setting of the environment speaks the language expected,
@@ -492,18 +658,26 @@ private slots:
                                      << "en-US";
         QTest::newRow("en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en"
                                      << "en-GB";
-        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "fr"
-                                     << "fr-FR";
-        QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << "en"
+        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de"
+                                     << "de-DE";
+        QTest::newRow("es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "es"
+                                     << "es-ES";
+        QTest::newRow("it_IT.UTF-8") << QStringList{"LANG=it_IT.UTF-8"} << "it"
+                                     << "it-IT";
+        QTest::newRow("pl_PL.UTF-8, not shipped") << QStringList{"LANG=pl_PL.UTF-8"} << "fr"
+                                                  << "fr-FR";
+        QTest::newRow("LANGUAGE=pl:en") << QStringList{"LANGUAGE=pl:en", "LANG=pl_PL.UTF-8"} << "en"
                                         << "en";
+        QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en", "LANG=en_US.UTF-8"} << "de"
+                                        << "de";
         QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << "fr"
                                         << "fr";
         QTest::newRow("LC_ALL over LANG")
             << QStringList{"LC_ALL=en_US.UTF-8", "LANG=fr_FR.UTF-8"} << "en"
             << "en-US";
         QTest::newRow("LC_MESSAGES over LANG")
-            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=fr_FR.UTF-8"} << "en"
-            << "en-GB";
+            << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"} << "es"
+            << "es-ES";
     }
     void windowSpeaksTheUsersLanguage() {
 #ifndef Q_OS_LINUX
@@ -527,60 +701,78 @@ private slots:
             QVERIFY(lines.contains("said\tSat 1 est lancé."));
             return;
         }
-        for (const char* expected :
-             {"caption\tcomcls\tClear orbits", "caption\tcomraz\tReset", "caption\tcomstart\tStart",
-              "caption\tetiqsat\tNo Sat", "caption\tetiqsat\tSat 1", "name\tThrust up",
-              "name\tFuel of satellite 1", "name\tSatellite choice",
-              "description\tChooses satellite 1, in yellow.", "text\t30 units of fuel",
-              "said\tNo satellite is chosen. From Start, the right arrow key chooses Sat 1, then "
-              "the arrow keys move from one satellite to the next.",
-              "said\tSat 1 is launched.", "said\tThe orbit trails are cleared.",
-              "said\tReset. The satellites are waiting at the launch point with full tanks."}) {
-            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        // What the window says in the language, each as a whole line.
+        const QStringList expected = SaidIn(language);
+        QVERIFY2(!expected.isEmpty(), qPrintable("nothing expected in " + language));
+        for (const QString& pattern : expected) {
+            const QRegularExpression line(QRegularExpression::anchoredPattern(pattern));
+            QVERIFY2(line.isValid(), qPrintable(pattern));
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&line](const QString& l) { return line.match(l).hasMatch(); }),
+                     qPrintable(pattern));
         }
-        const auto has = [&lines](const QString& start) {
-            return std::any_of(lines.begin(), lines.end(),
-                               [&start](const QString& l) { return l.startsWith(start); });
-        };
-        QVERIFY(has("said\tSat 1 crashed into the Earth "));
-        QVERIFY(
-            has("description\tThe Earth in the centre, the satellites and the trails of their "
-                "orbits.\\nSat 1 has crashed into the Earth "));
-        QVERIFY(
-            has("description\tGives the chosen satellite one unit of speed to the right, for "
-                "one unit of its fuel. Sat 1 is in flight, "));
-        QVERIFY(
-            has("description\tThe Earth in the centre, the satellites and the trails of their "
-                "orbits.\\nSat 1 is in flight, "));
-        QVERIFY(has("description\t29 units left, 30 when full. Each thrust uses one."));
+        // Nothing left in French, nor, in the other languages, in English.
+        QString error;
+        const QSet<QString> foreign = ForeignWords(language, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const QString& line : lines) {
-            QVERIFY2(!HasFrench(line), qPrintable(line));
+            const QString text = line.section('\t', line.startsWith("caption") ? 2 : 1);
+            if (language == "en") {
+                QVERIFY2(!HasFrench(line), qPrintable(line));
+            } else {
+                const QSet<QString> left = Words(text) & foreign;
+                QVERIFY2(left.isEmpty(),
+                         qPrintable(line + " (" + QStringList(left.values()).join(' ') + ')'));
+            }
+            // Descriptions are read as sentences, with no punctuation read aloud.
+            if (line.startsWith("description\t")) {
+                QVERIFY2(!text.contains(';') && !text.contains(':'), qPrintable(line));
+            }
         }
     }
 
-    // Plural forms and numbers as each language says them.
+    // Plural forms and numbers as each language says them, French's from its own plural file.
     void countsAreSaidAsTheLanguageSaysThem_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("units");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("fr 0") << "" << 0 << "0 unité de carburant";
-        QTest::newRow("fr 1") << "" << 1 << "1 unité de carburant";
-        QTest::newRow("fr 2") << "" << 2 << "2 unités de carburant";
-        QTest::newRow("en 0") << "en" << 0 << "0 units of fuel";
-        QTest::newRow("en 1") << "en" << 1 << "1 unit of fuel";
-        QTest::newRow("en 2") << "en" << 2 << "2 units of fuel";
-        QTest::newRow("en 30") << "en" << 30 << "30 units of fuel";
+        QTest::addColumn<QString>("fuel");
+        QTest::addColumn<QString>("gauge");
+        const auto row = [](const char* name, const char* language, int units, const char* fuel,
+                            const char* gauge) {
+            QTest::newRow(name) << language << units << fuel << gauge;
+        };
+        row("fr 0", "", 0, "0 unité de carburant", "0 unité qui reste");
+        row("fr 1", "", 1, "1 unité de carburant", "1 unité qui reste");
+        row("fr 2", "", 2, "2 unités de carburant", "2 unités qui restent");
+        row("en 0", "en", 0, "0 units of fuel", "0 units left");
+        row("en 1", "en", 1, "1 unit of fuel", "1 unit left");
+        row("en 30", "en", 30, "30 units of fuel", "30 units left");
+        row("de 0", "de", 0, "0 Einheiten Treibstoff", "Noch 0 Einheiten");
+        row("de 1", "de", 1, "1 Einheit Treibstoff", "Noch 1 Einheit,");
+        row("de 2", "de", 2, "2 Einheiten Treibstoff", "Noch 2 Einheiten");
+        row("es 0", "es", 0, "0 unidades de combustible", "Quedan 0 unidades");
+        row("es 1", "es", 1, "1 unidad de combustible", "Queda 1 unidad,");
+        row("es 2", "es", 2, "2 unidades de combustible", "Quedan 2 unidades");
+        row("it 0", "it", 0, "0 unità di carburante", "Restano 0 unità");
+        row("it 1", "it", 1, "1 unità di carburante", "Resta 1 unità");
+        row("it 2", "it", 2, "2 unità di carburante", "Restano 2 unità");
     }
     void countsAreSaidAsTheLanguageSaysThem() {
         QFETCH(QString, language);
         QFETCH(int, units);
-        QFETCH(QString, said);
+        QFETCH(QString, fuel);
+        QFETCH(QString, gauge);
         QTranslator translator;
         QVERIFY(language.isEmpty() || translator.load(":/i18n/vostrelle_" + language + ".qm"));
-        UseTranslationForTests(language.isEmpty() ? nullptr : &translator, "en");
+        UseTranslationForTests(language.isEmpty() ? nullptr : &translator,
+                               language.isEmpty() ? "fr-FR" : language.toStdString());
         const QString got = QString::fromStdString(FuelUnits(units));
+        const QString gauged = Translate(
+            "Spoken", "%n unité(s) qui restent, %1 au plein. Chaque poussée en prend une.", nullptr,
+            units);
         UseTranslationForTests(nullptr, "fr-FR");
-        QCOMPARE(got, said);
+        QCOMPARE(got, fuel);
+        QVERIFY2(gauged.startsWith(gauge), qPrintable(gauged));
     }
 
     // A distance far out is written as English writes numbers, and as French wrote it.
@@ -588,7 +780,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(":/i18n/vostrelle_en.qm"));
         const char pattern[] =
-            "%1 est en vol hors de la vue, à %n pixels du centre de la Terre, "
+            "%1 est en vol hors de la vue, à %n pixel(s) du centre de la Terre, "
             "%2, %3.";
         UseTranslationForTests(&translator, "en-GB");
         const QString english = Translate("Spoken", pattern, nullptr, 1234567);
@@ -650,6 +842,11 @@ private slots:
             QString error;
             const std::vector<Message> messages = ReadTs(TranslationsDir() + '/' + file, error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
+            // Each file is built into the program.
+            QVERIFY2(QFile::exists(":/i18n/" + QFileInfo(file).completeBaseName() + ".qm"),
+                     qPrintable(file + " is not built into the program"));
+            // The French file gives the plural forms of French, the source, and nothing else.
+            const bool pluralsOnly = file == QLatin1String("vostrelle_fr.ts");
             std::set<Message> held;
             for (const Message& m : messages) {
                 const QString where = file + ": " + m.context + ": " + m.source;
@@ -660,10 +857,11 @@ private slots:
                     QVERIFY2(Placeholders(form) == Placeholders(m.source),
                              qPrintable(where + " -> " + form));
                 }
+                QVERIFY2(!pluralsOnly || m.numerus, qPrintable(where + " counts nothing"));
                 held.insert(m);
             }
             for (const Message& m : extracted) {
-                QVERIFY2(held.count(m),
+                QVERIFY2(held.count(m) || (pluralsOnly && !m.numerus),
                          qPrintable(file + " lacks " + m.context + ": " + m.source +
                                     " (build the target update_translations and translate it)"));
             }
@@ -673,9 +871,19 @@ private slots:
     // Every text of the window, of what it says, of its error box and of its messages on standard
     // error comes through the translations: with one that marks each text it gives, no letter
     // stays unmarked.
+    void noTextBypassesTheTranslations_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        for (const QString& language : BuiltInTranslations()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
     void noTextBypassesTheTranslations() {
-        Marker marker;
-        UseTranslationForTests(&marker, "fr-FR");
+        QFETCH(QString, language);
+        QTranslator translation;
+        QVERIFY(translation.load(":/i18n/vostrelle_" + language + ".qm"));
+        Marker marker(translation);
+        UseTranslationForTests(&marker, language == "fr" ? "fr-FR" : language.toStdString());
         const QStringList lines = WhatTheWindowSays();
         QStringList messages{QString::fromUtf8(EResNotFound("up").what())};
         qputenv("QT_SCALE_FACTOR", "none");

@@ -117,8 +117,8 @@ private slots:
         const QString choose = Said(
             "Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, puis "
             "les flèches passent d'un satellite à l'autre.",
-            "No satellite is chosen. From Start, the right arrow key chooses Sat 1, then the "
-            "arrow keys move from one satellite to the next.");
+            "No satellite is selected. From the Start button, press the Right arrow key to select "
+            "Sat 1. The arrow keys then move from one satellite to the next.");
         QTest::newRow("thrust, none chosen")
             << Steps([](TForm1& f) { f.comup->Press(); }) << choose;
         QTest::newRow("Start, none chosen")
@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("Start") << Steps([](TForm1& f) {
             f.sat1rad->UserCheck();
             f.comstart->Press();
-        }) << Said("Sat 1 est lancé.", "Sat 1 is launched.");
+        }) << Said("Sat 1 est lancé.", "Sat 1 has been launched.");
         QTest::newRow("Start, in flight already") << Steps([](TForm1& f) {
             f.sat2rad->UserCheck();
             actsat[2] = 1;
@@ -148,7 +148,7 @@ private slots:
         }) << Said("Sat 3 n'a plus de carburant.", "Sat 3 is out of fuel.");
         QTest::newRow("Efface orbites")
             << Steps([](TForm1& f) { f.comcls->Press(); })
-            << Said("Les traces des orbites sont effacées.", "The orbit trails are cleared.");
+            << Said("Les traces des orbites sont effacées.", "The orbit trails have been cleared.");
         QTest::newRow("Réinitialisation") << Steps([](TForm1& f) { f.comraz->Press(); })
                                           << Said(
                                                  "Réinitialisation. Les satellites attendent au "
@@ -176,12 +176,12 @@ private slots:
         f.comstart->Press();
         p.tick(1234);
         QCOMPARE(reader.got.notifications,
-                 QStringList{Said("Sat 1 est lancé.", "Sat 1 is launched.")});
+                 QStringList{Said("Sat 1 est lancé.", "Sat 1 has been launched.")});
         p.tick();
         QCOMPARE(reader.got.notifications.size(), 2);
         QCOMPARE(reader.got.notifications.back(),
                  Said("Sat 1 s'est écrasé sur la Terre, à droite.",
-                      "Sat 1 crashed into the Earth on the right."));
+                      "Sat 1 has crashed into the Earth on the right."));
         QVERIFY(Description(f.pic).contains(
             Said("Sat 1 s'est écrasé sur la Terre, à droite, 30 unités",
                  "Sat 1 has crashed into the Earth on the right, with 30 units")));
@@ -201,9 +201,9 @@ private slots:
         p.tick();
         QCOMPARE(reader.got.notifications,
                  QStringList{Said("Sat 2 sort de la vue, à droite de la Terre.",
-                                  "Sat 2 leaves the view, to the right of the Earth.")});
+                                  "Sat 2 goes out of view, to the right of the Earth.")});
         QVERIFY(Description(f.pic).contains(
-            Said("Sat 2 est en vol hors de la vue, à ", "Sat 2 is in flight outside the view, ")));
+            Said("Sat 2 est en vol hors de la vue, à ", "Sat 2 is in flight out of view, ")));
         xsat[2] = -100;
         ysat[2] = -100;
         p.tick(5);
@@ -211,7 +211,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(reader.got.notifications.size(), 2, 3000);
         QCOMPARE(reader.got.notifications.back(),
                  Said("Sat 2 revient dans la vue, au-dessus et à gauche de la Terre.",
-                      "Sat 2 comes back into the view, above and to the left of the Earth."));
+                      "Sat 2 is back in view, above and to the left of the Earth."));
     }
 
     // Messages of one kind come at most once a second: one that comes sooner is said when the
@@ -230,9 +230,9 @@ private slots:
         f.comcls->Press();
         QCOMPARE(
             reader.got.notifications,
-            (QStringList{
-                Said("Sat 1, 29 unités de carburant.", "Sat 1, 29 units of fuel left."),
-                Said("Les traces des orbites sont effacées.", "The orbit trails are cleared.")}));
+            (QStringList{Said("Sat 1, 29 unités de carburant.", "Sat 1, 29 units of fuel left."),
+                         Said("Les traces des orbites sont effacées.",
+                              "The orbit trails have been cleared.")}));
         QTRY_COMPARE_WITH_TIMEOUT(reader.got.notifications.size(), 3, 3000);
         QVERIFY(clock.elapsed() >= 950);
         QCOMPARE(reader.got.notifications.back(),
@@ -293,23 +293,22 @@ private slots:
             "Sat 1 attend au point de départ, 30 unités de carburant.\n"
             "Sat 2 attend au point de départ, 30 unités de carburant.\n"
             "Sat 3 attend au point de départ, 30 unités de carburant.",
-            "The Earth in the centre, the satellites and the trails of their orbits.\n"
-            "Sat 1 is waiting at the launch point, with 30 units of fuel.\n"
-            "Sat 2 is waiting at the launch point, with 30 units of fuel.\n"
-            "Sat 3 is waiting at the launch point, with 30 units of fuel.");
+            "The Earth at the centre, the satellites and the trails of their orbits.\n"
+            "Sat 1 is waiting at the launch point with 30 units of fuel.\n"
+            "Sat 2 is waiting at the launch point with 30 units of fuel.\n"
+            "Sat 3 is waiting at the launch point with 30 units of fuel.");
         QCOMPARE(Description(f.pic), waiting);
         QCOMPARE(TextOf(f.pic), waiting);
         QVERIFY(Description(f.comup).endsWith(
             Said("Aucun satellite n'est choisi. Depuis Start, la flèche droite choisit Sat 1, "
                  "puis les flèches passent d'un satellite à l'autre.",
-                 "No satellite is chosen. From Start, the right arrow key chooses Sat 1, then the "
-                 "arrow keys move from one satellite to the next.")));
+                 "No satellite is selected. From the Start button, press the Right arrow key to "
+                 "select Sat 1. The arrow keys then move from one satellite to the next.")));
         f.sat3rad->UserCheck();
         f.comup->Press();
-        QVERIFY(
-            Description(f.comstart)
-                .endsWith(Said("Sat 3 attend au point de départ, 29 unités de carburant.",
-                               "Sat 3 is waiting at the launch point, with 29 units of fuel.")));
+        QVERIFY(Description(f.comstart)
+                    .endsWith(Said("Sat 3 attend au point de départ, 29 unités de carburant.",
+                                   "Sat 3 is waiting at the launch point with 29 units of fuel.")));
         f.comstart->Press();
         p.tick(10);
         QVERIFY(

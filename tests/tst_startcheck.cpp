@@ -153,7 +153,7 @@ void TestStartCheck::qtStartsOrSaysWhatIsMissing_data() {
         << QStringList{"QT_QPA_PLATFORM=OffScreen:fontconfig"} << "offscreen" << QString();
     QTest::newRow("unknown") << QStringList{"QT_QPA_PLATFORM=nonexistent"} << QString()
                              << "no window system plugin \"nonexistent\" (from QT_QPA_PLATFORM); "
-                                "there are ";
+                                "available plugins: ";
     QTest::newRow("unknown, then one that can be had")
         << QStringList{"QT_QPA_PLATFORM=nonexistent;offscreen"} << "offscreen"
         << "Could not find the Qt platform plugin \"nonexistent\"";
@@ -163,15 +163,15 @@ void TestStartCheck::qtStartsOrSaysWhatIsMissing_data() {
                                          << "cannot open the X display: DISPLAY is not set";
     QTest::newRow("X11 at a malformed display")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=no display"} << QString()
-        << "cannot open the X display \"no display\": not a display name";
+        << "cannot open the X display \"no display\": not a valid display name";
     QTest::newRow("X11 where no server is")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:987"} << QString()
-        << "cannot open the X display \":987\": no X server answers there, or it refuses the "
+        << "cannot open the X display \":987\": no X server is running there, or it refused the "
            "connection";
     QTest::newRow("X11 at a screen past the first")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:987.3"} << QString()
-        << "cannot open the X display \":987.3\": no X server answers there, or it refuses the "
-           "connection, or it has no screen 3";
+        << "cannot open the X display \":987.3\": no X server is running there, or it refused "
+           "the connection, or it has no screen 3";
     QTest::newRow("default without DISPLAY")
         << QStringList{} << QString() << "cannot open the X display: DISPLAY is not set";
     QTest::newRow("unknown, then X11 without DISPLAY")

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Vostrelle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the desktop shows of the program, in both of its languages: the desktop entry and the
-AppStream metadata give each text in English (the default) and in French, the metadata's
-description paragraph by paragraph; the metadata name the languages the program speaks and its
-developer, and show docs/screenshot.png, at its own size, from the home page; the French manual
-page tells what the English one tells, item by item, and both tell how the language is chosen.
+"""What the desktop shows of the program, in each of its languages: the desktop entry and the
+AppStream metadata give each text in English (the default), then in French, German, Spanish and
+Italian, the metadata's description paragraph by paragraph; the metadata name the languages the
+program speaks (those of the translations built into it) and its developer, and show
+docs/screenshot.png, at its own size, from the home page; the French manual page tells what the
+English one tells, item by item, and both tell how the language is chosen.
 
 Every fault is printed before the test fails.
 
 Usage: tst_languages.py PACKAGING_DIR SOURCE_DIR APP_ID
 """
+import os
 import re
 import struct
 import sys
@@ -18,6 +20,8 @@ import urllib.parse
 import xml.etree.ElementTree as ET
 
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+# The languages each text is translated into, in the order the files give them.
+TRANSLATED = ["fr", "de", "es", "it"]
 # The variables that choose the language, as the manual pages list them.
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
@@ -30,8 +34,8 @@ def fail(message):
 
 
 def check_desktop_entry(path):
-    """Each text a menu shows, in English and in French; the French not a copy of the English
-    (but the name, which is the same word in both)."""
+    """Each text a menu shows, in English and in each other language; none a copy of the English
+    (but the name, which is the same word in all)."""
     keys = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -39,13 +43,15 @@ def check_desktop_entry(path):
             if m:
                 keys[(m[1], m[2])] = m[3]
     for key in ("Name", "GenericName", "Comment", "Keywords"):
-        english, french = keys.get((key, None)), keys.get((key, "fr"))
+        english = keys.get((key, None))
         if not english:
             fail(f"desktop entry: no {key}")
-        if not french:
-            fail(f"desktop entry: no {key}[fr]")
-        elif key != "Name" and french == english:
-            fail(f"desktop entry: {key}[fr] is the English '{english}'")
+        for lang in TRANSLATED:
+            translated = keys.get((key, lang))
+            if not translated:
+                fail(f"desktop entry: no {key}[{lang}]")
+            elif key != "Name" and translated == english:
+                fail(f"desktop entry: {key}[{lang}] is the English '{english}'")
 
 
 def texts(element):
@@ -54,12 +60,16 @@ def texts(element):
 
 
 def check_pairs(where, elements, copy_allowed=False):
-    """Elements that each give one text: one in English (no xml:lang) then one in French."""
+    """Elements that each give one text: one in English (no xml:lang) then one in each other
+    language, in order."""
     langs = [e.get(LANG) for e in elements]
-    if langs != [None, "fr"]:
-        fail(f"metadata: {where} in {langs}, not one in English then one in French")
-    elif not copy_allowed and texts(elements[0]) == texts(elements[1]):
-        fail(f"metadata: {where} in French is the English '{texts(elements[0])}'")
+    if langs != [None] + TRANSLATED:
+        fail(f"metadata: {where} in {langs}, not in English then in {', '.join(TRANSLATED)}")
+        return
+    for element in elements[1:]:
+        if not copy_allowed and texts(element) == texts(elements[0]):
+            fail(f"metadata: {where} in {element.get(LANG)} is the English"
+                 f" '{texts(elements[0])}'")
 
 
 def png_size(path):
@@ -85,22 +95,28 @@ def check_metainfo(path, source, app_id):
     else:
         blocks = list(description)
         paragraphs = [p for p in blocks if p.tag == "p"]
-        for i in range(0, len(paragraphs), 2):
-            check_pairs(f"the description's paragraph {i // 2 + 1}", paragraphs[i:i + 2])
+        step = 1 + len(TRANSLATED)
+        for i in range(0, len(paragraphs), step):
+            check_pairs(f"the description's paragraph {i // step + 1}", paragraphs[i:i + step])
         for n, ul in enumerate(description.iter("ul"), 1):
             items = list(ul)
             if not items:
                 fail(f"metadata: the description's list {n} is empty")
-            for i in range(0, len(items), 2):
-                check_pairs(f"item {i // 2 + 1} of the description's list {n}", items[i:i + 2])
+            for i in range(0, len(items), step):
+                check_pairs(f"item {i // step + 1} of the description's list {n}",
+                            items[i:i + step])
 
     developer = root.findtext("developer_name")
     if not developer or not developer.strip():
         fail("metadata: no developer_name")
 
-    spoken = [lang.text for lang in root.findall("languages/lang")]
-    if sorted(spoken) != ["en", "fr"]:
-        fail(f"metadata: the languages spoken are {spoken}, not fr and en")
+    spoken = sorted(lang.text for lang in root.findall("languages/lang"))
+    # French, the source, and each translation (vostrelle_fr.ts holds French's plural forms).
+    names = (re.fullmatch(r"vostrelle_(.+)\.ts", name)
+             for name in os.listdir(f"{source}/resources/translations"))
+    shipped = sorted({"fr"} | {m[1] for m in names if m})
+    if spoken != shipped:
+        fail(f"metadata: the languages spoken are {spoken}, not the program's {shipped}")
 
     # The screenshot: the README's, as the home page serves it, at the size the file has.
     homepage = urllib.parse.urlsplit(root.findtext("url[@type='homepage']") or "")
@@ -177,8 +193,8 @@ def main():
     if faults:
         print(f"{len(faults)} check(s) failed")
         sys.exit(1)
-    print(f"ok   {app_id}: the desktop entry, the metadata and the manual pages in English and"
-          " French")
+    print(f"ok   {app_id}: the desktop entry and the metadata in English,"
+          f" {', '.join(TRANSLATED)}; the manual pages in English and French")
 
 
 if __name__ == "__main__":

@@ -215,10 +215,13 @@ void TestE2EHostile::unreachableWindowSystem_data() {
     QTest::newRow("no DISPLAY, on a French desktop")
         << QStringList{"DISPLAY", "LANGUAGE", "LC_ALL=fr_FR.UTF-8"}
         << QStringList{"impossible d'ouvrir l'écran X : DISPLAY n'est pas défini"};
+    QTest::newRow("no DISPLAY, on a German desktop")
+        << QStringList{"DISPLAY", "LANGUAGE", "LC_ALL=de_DE.UTF-8"}
+        << QStringList{"X-Display kann nicht geöffnet werden: DISPLAY ist nicht gesetzt"};
     QTest::newRow("no X server at DISPLAY")
         << QStringList{"DISPLAY=" + display} << QStringList{"X display \"" + display + "\""};
     QTest::newRow("DISPLAY not a display name")
-        << QStringList{"DISPLAY=no display"} << QStringList{"not a display name"};
+        << QStringList{"DISPLAY=no display"} << QStringList{"not a valid display name"};
     QTest::newRow("unknown platform plugin")
         << QStringList{"QT_QPA_PLATFORM=nonexistent"}
         << QStringList{"no window system plugin \"nonexistent\"", "xcb"};
@@ -359,7 +362,7 @@ void TestE2EHostile::scaleSettingsTogetherTooLargeAreRefused() {
     QCOMPARE(program_.exitCode(), 1);
     const QStringList own = OwnLines(errors_);
     QVERIFY2(
-        own.size() == 1 && own.front().contains("16") && own.front().contains("to 8 can carry"),
+        own.size() == 1 && own.front().contains("16") && own.front().contains("only 0.125 to 8"),
         errors_.constData());
 }
 

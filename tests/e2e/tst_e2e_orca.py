@@ -25,7 +25,7 @@ the running Orca, and a launch is spoken there too.
 With the bus announced, Orca is stopped once it has read the program; the program is used without
 it (it prints nothing for its keys); then Orca is started again, and Tab is spoken.
 
-The program speaks the language it is started in (French, or English with "en"), and each
+The program speaks the language it is started in (French, or "en", "de", "es" or "it"), and each
 sentence is awaited in that language.
 
 Usage: tst_e2e_orca.py PROGRAM [LANGUAGE]
@@ -62,20 +62,69 @@ SAID = {
         "colour": "Couleur du satellite",
     },
     "en": {
-        "choose": r"notification .*No satellite is chosen.*arrow",
-        "launch": r"notification Sat 1 is launched",
-        "crash": r"notification Sat 1 crashed into the Earth "
+        "choose": r"notification .*No satellite is selected.*arrow",
+        "launch": r"notification Sat 1 has been launched",
+        "crash": r"notification Sat 1 has crashed into the Earth "
                  r"(at the top|at the bottom|on the left|on the right)",
         "thrust": r"notification Sat 1, 29 units of fuel left",
         "where": r"Thrust right.*Sat 1 has crashed into the Earth",
         "states": ("Sat 1 has crashed into the Earth", "Sat 2 is waiting at the launch point",
                    "Sat 3 is waiting at the launch point"),
-        "view": r"The Earth in the centre",
+        "view": r"The Earth at the centre",
         "reset": r"notification Reset",
         "first": r"Thrust up",
         "second": r"Thrust down",
-        "launched": r"notification Sat \d (is launched|is already in flight)",
-        "colour": "Colour of satellite",
+        "launched": r"notification Sat \d (has been launched|is already in flight)",
+        "colour": "colour:",
+    },
+    "de": {
+        "choose": r"notification .*Kein Satellit ausgewählt.*Pfeiltaste",
+        "launch": r"notification Sat 1 wurde gestartet",
+        "crash": r"notification Sat 1 ist (oben|unten|links|rechts)[a-z ]* auf der Erde "
+                 r"aufgeschlagen",
+        "thrust": r"notification Sat 1, noch 29 Einheiten Treibstoff",
+        "where": r"Schub nach rechts.*Sat 1 ist .* auf der Erde aufgeschlagen",
+        "states": ("auf der Erde aufgeschlagen", "Sat 2 wartet mit 30 Einheiten",
+                   "Sat 3 wartet mit 30 Einheiten"),
+        "view": r"Die Erde in der Mitte",
+        "reset": r"notification Zurückgesetzt",
+        "first": r"Schub nach oben",
+        "second": r"Schub nach unten",
+        "launched": r"notification Sat \d (wurde gestartet|ist bereits im Flug)",
+        "colour": "Farbe von Satellit",
+    },
+    "es": {
+        "choose": r"notification .*No hay ningún satélite seleccionado.*flecha",
+        "launch": r"notification Se ha lanzado Sat 1",
+        "crash": r"notification Sat 1 se ha estrellado contra la Tierra por "
+                 r"(arriba|abajo|la izquierda|la derecha)",
+        "thrust": r"notification Sat 1, con 29 unidades de combustible",
+        "where": r"Impulso hacia la derecha.*Sat 1 se ha estrellado contra la Tierra",
+        "states": ("Sat 1 se ha estrellado contra la Tierra",
+                   "Sat 2 espera en el punto de lanzamiento",
+                   "Sat 3 espera en el punto de lanzamiento"),
+        "view": r"La Tierra en el centro",
+        "reset": r"notification Reinicio",
+        "first": r"Impulso hacia arriba",
+        "second": r"Impulso hacia abajo",
+        "launched": r"notification (Se ha lanzado Sat \d|Sat \d ya está en vuelo)",
+        "colour": "Color del satélite",
+    },
+    "it": {
+        "choose": r"notification .*Nessun satellite selezionato.*freccia",
+        "launch": r"notification Sat 1 è stato lanciato",
+        "crash": r"notification Sat 1 si è schiantato sulla Terra "
+                 r"(in alto|in basso|a sinistra|a destra)",
+        "thrust": r"notification Sat 1, ancora 29 unità di carburante",
+        "where": r"Spinta verso destra.*Sat 1 si è schiantato sulla Terra",
+        "states": ("Sat 1 si è schiantato sulla Terra", "Sat 2 attende al punto di lancio",
+                   "Sat 3 attende al punto di lancio"),
+        "view": r"La Terra al centro",
+        "reset": r"notification Ripristino",
+        "first": r"Spinta verso l'alto",
+        "second": r"Spinta verso il basso",
+        "launched": r"notification Sat \d (è stato lanciato|è già in volo)",
+        "colour": "Colore del satellite",
     },
 }
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "fr"
@@ -157,8 +206,9 @@ def private_home(root):
     # up a sound output it never uses: libao's null driver stands for the sound card.
     with open(os.path.join(speechd, "modules", "generic.conf"), "w") as f:
         f.write('GenericExecuteSynth "printf \'%%s\\\\036\' \\\'$DATA\\\' >> %s"\n' % spoken)
-        f.write('GenericLanguage "fr" "fr" "utf-8"\nGenericLanguage "en" "en" "utf-8"\n'
-                'AddVoice "fr" "MALE1" "fr"\nAddVoice "en" "MALE1" "en"\n')
+        for language in SAID:
+            f.write('GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "%s"\n'
+                    % ((language,) * 4))
     with open(os.path.join(env["HOME"], ".libao"), "w") as f:
         f.write("default_driver=null\n")
     return env, spoken
