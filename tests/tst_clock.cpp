@@ -81,21 +81,26 @@ private:
 
 // The window, its clock on the hand-moved time, started at `start`, and the ticks it ran.
 struct Clock {
+    HandTime* time = nullptr;
     testing::FormFixture<Window> f;
     TTimer* clock = nullptr;
-    HandTime* time = nullptr;
     MonotonicTime start;
     long long ticks = 0;
     int interval = 1;
 
-    Clock(int intervalMs, bool shown) : interval(intervalMs) {
+    static toolkit::FrameSources Sources(Clock* c) {
+        toolkit::FrameSources sources;
+        sources.timer = [c](std::function<void()> wake) {
+            auto source = std::make_unique<HandTime>(std::move(wake));
+            c->time = source.get();
+            return source;
+        };
+        return sources;
+    }
+
+    Clock(int intervalMs, bool shown) : f(Sources(this)), interval(intervalMs) {
         clock = f.window->AddComponent<TTimer>();
         clock->SetEnabled(false);
-        TestAccess::PaceWith([this](std::function<void()> wake) {
-            auto source = std::make_unique<HandTime>(std::move(wake));
-            time = source.get();
-            return source;
-        });
         QWidget* widget = TestAccess::Widget(*f.window);
         if (shown) {
             widget->show();
@@ -103,7 +108,7 @@ struct Clock {
                 qWarning("the window was not exposed");
             }
         }
-        TTimer::WindowsChanged();
+        frames().WindowsChanged();
         clock->OnTimer = [this](TObject*) {
             ++ticks;
             f.window->marker->SetLeft(static_cast<int>(ticks % 200));
@@ -113,18 +118,22 @@ struct Clock {
         start = time->now;
     }
 
+    toolkit::FrameClock& frames() { return *f.app.Frames(); }
     MonotonicTime At(nanoseconds after) const { return start + after; }
     // The ticks of the grid due by `after` from the start.
     long long DueBy(nanoseconds after) const { return after / milliseconds(interval); }
-    // The ticks run by a wakeup that comes well after the moment `planned` it was set for: every
-    // tick due before that moment, and one for those due from then on.
-    long long HeldThenOne(MonotonicTime planned) const { return DueBy(planned - start - 1ns) + 1; }
+    // The ticks run by a wakeup that comes more than a tenth of a second after the moment
+    // `planned` it was set for: every tick due until a tenth of a second after that moment, and
+    // one for those due from then on.
+    long long HeldThenOne(MonotonicTime planned) const {
+        return DueBy(planned + 100ms - start - 1ns) + 1;
+    }
 };
 
 // The bounds of the wakeups over `span` for a clock of `interval`: once a frame while the window
 // can be seen, ten a second while it cannot, once a tick for a clock slower than a frame.
-std::pair<long long, long long> WakeupsFor(int interval, bool shown, milliseconds span) {
-    const nanoseconds frame = toolkit::DisplaySync::FramePeriod();
+std::pair<long long, long long> WakeupsFor(int interval, bool shown, milliseconds span,
+                                           nanoseconds frame) {
     if (milliseconds(interval) >= frame) {
         const long long ticks = span / milliseconds(interval);
         return {ticks, ticks};
@@ -161,15 +170,15 @@ private slots:
         Clock c(interval, shown);
         const milliseconds span(spanMs);
         c.time->RunTo(c.At(span));
-        const auto [fewest, most] = WakeupsFor(interval, shown, span);
+        const auto [fewest, most] = WakeupsFor(interval, shown, span, c.frames().Period());
         QVERIFY2(c.time->wakeups >= fewest && c.time->wakeups <= most,
                  qPrintable(QString("%1 wakeups").arg(c.time->wakeups)));
-        if (shown && milliseconds(interval) < toolkit::DisplaySync::FramePeriod()) {
+        if (shown && milliseconds(interval) < c.frames().Period()) {
             // Each wakeup refreshed the window after its ticks.
             QCOMPARE(TestAccess::Widget(*c.f.window->marker)->x(), c.f.window->marker->Left());
         }
         // Whatever waits for the next wakeup runs as soon as something needs the clock.
-        TTimer::CatchUp();
+        c.frames().CatchUp();
         QCOMPARE(c.ticks, c.DueBy(span));
     }
 
@@ -183,6 +192,7 @@ private slots:
         QTest::newRow("mouse, on a tick") << 1 << 90000 << 0 << false;
         QTest::newRow("mouse, 3 ms clock") << 3 << 110000 << 0 << false;
         QTest::newRow("mouse, the loop late") << 1 << 40000 << 30000 << false;
+        QTest::newRow("mouse, the loop stalled") << 1 << 400000 << 250000 << false;
         QTest::newRow("screen reader's press") << 1 << 37500 << 0 << true;
         QTest::newRow("screen reader's press, 3 ms clock") << 3 << 250000 << 0 << true;
     }
@@ -199,11 +209,13 @@ private slots:
         long long expected = c.DueBy(at);
         if (lateUs > 0) {
             // The wakeup planned before the press did not come: the ticks it held back run, and
-            // those due from it on are one.
+            // when it is a tenth of a second late or more, those due from then on are one.
             c.time->RunTo(c.At(at) - std::chrono::microseconds(lateUs));
             const MonotonicTime planned = c.time->set;
             QVERIFY(planned < c.At(at));
-            expected = c.HeldThenOne(planned);
+            if (c.At(at) - planned > 100ms) {
+                expected = c.HeldThenOne(planned);
+            }
         }
         if (lateUs == 0) {
             c.time->RunTo(c.At(at));
@@ -245,7 +257,7 @@ private slots:
         const long long after = c.ticks;
         const nanoseconds resumed = c.time->now - c.start;
         c.time->RunTo(c.time->now + 400ms);
-        TTimer::CatchUp();
+        c.frames().CatchUp();
         QCOMPARE(c.ticks - after, c.DueBy(resumed + 400ms) - c.DueBy(resumed));
     }
 
@@ -288,7 +300,7 @@ private slots:
             return;
         }
         c.time->RunTo(c.At(ended + 500ms));
-        TTimer::CatchUp();
+        c.frames().CatchUp();
         QCOMPARE(c.ticks - before, c.DueBy(ended + 500ms) - c.DueBy(ended));
     }
 
@@ -312,7 +324,7 @@ private slots:
         const int wakeups = c.time->wakeups;
         c.time->RunTo(c.At(60s));
         QTest::mouseMove(TestAccess::Widget(*c.f.window->button));
-        TTimer::CatchUp();
+        c.frames().CatchUp();
         QCOMPARE(c.time->wakeups, wakeups);
         QCOMPARE(c.ticks, rested);
         // A handler wakes it: one tick an interval later, which changes nothing, and it rests.
