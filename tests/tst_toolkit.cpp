@@ -435,8 +435,8 @@ private slots:
         QVERIFY(toolkit::TestAccess::Widget(*shape)->isHidden());
     }
 
-    // A clock that ticks every millisecond brings the refresh itself; one that stops in the tick
-    // that changed something leaves it to the display's own timer.
+    // What a tick changes is refreshed in the wakeup that ran it, whether the clock ticks on or
+    // stops in that tick.
     void whatATickChangesReachesTheWidgetWithNoOtherHelp_data() {
         QTest::addColumn<bool>("clockGoesOn");
         QTest::newRow("the clock ticks on") << true;

@@ -35,8 +35,10 @@ public:
             QObject::connect(window, &QObject::destroyed, this, [this](QObject* gone) {
                 asked_.erase(std::remove(asked_.begin(), asked_.end(), gone), asked_.end());
             });
-            window->requestUpdate();
         }
+        // Asked again too: Qt makes one request of those made before it comes, and one made
+        // before the window was hidden may have gone with its surface.
+        window->requestUpdate();
         return true;
     }
 
@@ -230,13 +232,16 @@ void FrameClock::WindowsChanged() {
 
 void FrameClock::ReportLater(const std::function<void()>& box) {
     boxWaiting_ = false;
+    const bool wasBusy = busy_;  // shown inside another tick's error box, say
     busy_ = true;
     box();
-    busy_ = false;
+    busy_ = wasBusy;
     // The ticks that fell due from the error on are dropped, as they are while a tick's box is
     // open.
     Drop(Now());
-    dropped_ = false;
+    if (handlers_ == 0) {
+        dropped_ = false;
+    }
     Plan();
 }
 
@@ -357,7 +362,7 @@ void FrameClock::RunFrame(Time now, Time planned) {
 }
 
 void FrameClock::RunDue(Time now, Time limit) {
-    // Held back by the pacing: every tick due before the limit, in order.
+    // Held back: every tick due before the limit, in order.
     for (;;) {
         TTimer* first = nullptr;
         for (TTimer* c : running_) {
