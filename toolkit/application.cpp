@@ -270,7 +270,7 @@ bool TApplication::DispatchTick(const TNotifyEvent& handler, TObject* sender, bo
     }
     // The box is shown once the handler has ended, so the clock may tick while it is open; one
     // for a tick run inside a screen reader's request is shown from the loop.
-    const auto report = [app, failed, boxWaits, &error] {
+    const auto report = [&] {
         if (!failed) {
             return;
         }

@@ -345,19 +345,22 @@ void FrameClock::CompositorFrame() {
 
 // Runs the ticks due by `now`, against the moment the wakeup was planned for, then the refresh.
 void FrameClock::RunFrame(Time now, Time planned) {
+    const bool wasBusy = busy_;
     if (busy_ || handlers_ > 0 || boxWaiting_) {
         Drop(now);
     } else {
         busy_ = true;
         RunDue(now, planned + kTenth);
-        busy_ = false;
     }
     frameDue_ = Time::max();
     // The frames keep to their rhythm unless the wakeup came a frame late or more.
     lastWake_ = now - planned < Period() ? std::min(now, planned) : now;
+    // The refresh, the next frame planned once after it.
     if (!display_.Flushing()) {
+        busy_ = true;
         display_.Flush();
     }
+    busy_ = wasBusy;
     Plan();
 }
 

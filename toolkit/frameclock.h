@@ -144,7 +144,7 @@ private:
     Time lastWake_;                // the last frame, or the last wakeup
     bool asked_ = false;           // the compositor's next frame is asked for
     bool holdFrame_ = false;       // the next frame comes from the source
-    bool busy_ = false;            // the ticks run
+    bool busy_ = false;            // the ticks, or the refresh after them, run
     bool dropped_ = false;         // a handler running, the loop dropped ticks inside it
     bool forReader_ = false;       // the ticks run for a screen reader
     bool boxWaiting_ = false;      // a tick's error box waits for the loop
