@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/meter.h"
+#include "toolkit/application.h"
 #include "toolkit/testaccess.h"
 #include "toolkit/timer.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
 
     long long ticks = 0;
     QTimer qtimer;
+    std::unique_ptr<toolkit::TApplication> toolkitApp;  // whose frame clock paces the clock
     std::unique_ptr<toolkit::TTimer> ttimer;
     std::function<long long()> count = [&ticks] { return ticks; };
     if (options.mode == "precise" || options.mode == "coarse") {
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(&qtimer, &QTimer::timeout, [&ticks] { ++ticks; });
         qtimer.start();
     } else if (options.mode == "toolkit") {
+        toolkitApp = std::make_unique<toolkit::TApplication>(qtArgc, qtArgv);
         ttimer = std::make_unique<toolkit::TTimer>();
         ttimer->OnTimer = [&ticks](toolkit::TObject*) { ++ticks; };
         ttimer->SetInterval(options.interval);

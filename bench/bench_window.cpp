@@ -4,11 +4,13 @@
 // satellites put in flight from the control panel as a user would, then measured for a fixed
 // number of seconds while nothing but the program runs.
 //
-//   vostrelle_bench_window [flying|idle|unmapped] [seconds] [--server-pid=N] [--trace]
+//   vostrelle_bench_window [flying|idle|unmapped|minimised] [seconds] [--server-pid=N] [--trace]
 //
 // flying (the default): measured as they fly. idle: "Réinitialisation" is pressed once the
 // satellites are in orbit, so that the clock goes on with nothing in flight. unmapped: they fly on
-// while the window is unmapped (on X11), as a minimised window is.
+// while the window is unmapped (on X11), as a minimised window is. minimised: they fly on while
+// the window is minimised by the window system (asked for as the user's minimise button asks;
+// under kwin_wayland the compositor then withholds its frame callbacks).
 //
 // Warm-up: satellites 1, 2 and 3 are selected with their radio buttons, thrust to the right and
 // launched with "Start"; at the top of each first arc the satellite is selected again and given
@@ -71,6 +73,8 @@ private:
             Form1->comraz->Press();
         } else if (mode_ == "unmapped") {
             Unmap();
+        } else if (mode_ == "minimised") {
+            toolkit::TestAccess::Widget(*Form1)->showMinimized();
         }
     }
 
@@ -147,10 +151,11 @@ private:
 
 int main(int argc, char* argv[]) {
     const bench::Options options = bench::ParseOptions(
-        argc, argv, "[flying|idle|unmapped] [seconds] [--server-pid=N] [--trace]");
+        argc, argv, "[flying|idle|unmapped|minimised] [seconds] [--server-pid=N] [--trace]");
     if (!options.mode.empty() && options.mode != "flying" && options.mode != "idle" &&
-        options.mode != "unmapped") {
-        std::fprintf(stderr, "usage: %s [flying|idle|unmapped] [seconds] [--server-pid=N]\n",
+        options.mode != "unmapped" && options.mode != "minimised") {
+        std::fprintf(stderr,
+                     "usage: %s [flying|idle|unmapped|minimised] [seconds] [--server-pid=N]\n",
                      argv[0]);
         return 64;
     }

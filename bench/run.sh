@@ -52,9 +52,9 @@ cores=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
 # 1 ms Qt timer in an empty window (the yardstick of what 1,000 wakeups a second cost), the
 # toolkit's clock in an empty window (that of the tick rate) and, for the flying window, the plain
 # Qt window paced as Qt paces an animation (a 16 ms timer, each timeout drawing the ticks due and
-# moving the markers once), unless beside_paced=0; for the unmapped window, a bare 100 ms Qt timer
-# with no window (what ten wakeups a second cost a Qt program that does nothing else). Any further
-# words are a command put before all of them (taskset, say).
+# moving the markers once), unless beside_paced=0; for the unmapped or minimised window, a bare
+# 100 ms Qt timer with no window (what ten wakeups a second cost a Qt program that does nothing
+# else). Any further words are a command put before all of them (taskset, say).
 run_beside() {
     local mode=$1 name=$2 server=$3
     shift 3
@@ -65,7 +65,7 @@ run_beside() {
     "$@" "$bin/vostrelle_bench_timer" toolkit --window "$seconds" --warm-up=$beside_warm_up \
         --name="clock_$name" --server-pid="$server" >>"$results" &
     started+=($!)
-    if [[ $mode == unmapped ]]; then
+    if [[ $mode == unmapped || $mode == minimised ]]; then
         "$@" "$bin/vostrelle_bench_timer" precise --interval=100 "$seconds" \
             --warm-up=$beside_warm_up --name="rest_$name" --server-pid="$server" >>"$results" &
         started+=($!)
@@ -92,14 +92,18 @@ wait_socket() {
 }
 
 # The flying and idle window, with their yardsticks, under the compositor `server` (its process)
-# listening on `socket`; the names begin with `prefix`.
+# listening on `socket`, and the further modes named after them; the names begin with `prefix`.
 run_wayland() {
     local prefix=$1 server=$2 socket=$3
+    shift 3
     (
         export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket
         unset DISPLAY
         run_beside flying "${prefix}_window" "$server"
         run_beside idle "${prefix}_window_idle" "$server"
+        for mode in "$@"; do
+            run_beside "$mode" "${prefix}_window_$mode" "$server"
+        done
     )
 }
 
@@ -151,13 +155,17 @@ if command -v kwin_wayland >/dev/null && command -v dbus-daemon >/dev/null && ha
         trap stop_started EXIT
         start_bus
         cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+        # A nested KWin locks its screen after five idle minutes, and a longer run would measure
+        # a covered window.
+        mkdir -p "$work/home/.config"
+        printf '[Daemon]\nAutolock=false\n' >"$work/home/.config/kscreenlockerrc"
         socket=vostrelle-bench-kwin-$$
         HOME=$work/home "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" \
             --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities \
             >"$work/kwin.log" 2>&1 &
         pids+=($!)
         if wait_socket "$socket" "$work/kwin.log"; then
-            run_wayland kw "${pids[-1]}" "$socket"
+            run_wayland kw "${pids[-1]}" "$socket" minimised
         fi
         stop_started
     )
@@ -182,6 +190,48 @@ if command -v mutter >/dev/null && command -v dbus-daemon >/dev/null && have_way
 else
     echo "mutter, dbus-daemon or Qt's Wayland platform is missing: left out"
 fi
+
+# Screens of other rates than Xvfb's one 60 Hz mode: a headless mutter with one virtual monitor of
+# that rate, the window on it natively, then through an Xwayland on it (rootless, on a display no
+# other server holds), whose RandR gives Qt 143.8 and 29.9 Hz.
+for rate in 144 30; do
+    echo "== ${rate} Hz: mutter headless, natively and through Xwayland"
+    if ! command -v mutter >/dev/null || ! command -v dbus-daemon >/dev/null || ! have_wayland; then
+        echo "mutter, dbus-daemon or Qt's Wayland platform is missing: left out"
+        break
+    fi
+    (
+        trap stop_started EXIT
+        start_bus
+        socket=vostrelle-bench-mutter$rate-$$
+        HOME=$work/home mutter --headless --wayland --no-x11 \
+            --virtual-monitor "1280x1024@$rate" --wayland-display="$socket" \
+            >"$work/mutter$rate.log" 2>&1 &
+        pids+=($!)
+        wait_socket "$socket" "$work/mutter$rate.log" || exit 0
+        run_wayland "h${rate}" "${pids[-1]}" "$socket"
+        if command -v Xwayland >/dev/null; then
+            rm -f "$work/xwayland.display"
+            WAYLAND_DISPLAY=$socket Xwayland -displayfd 3 -noreset -nolisten tcp \
+                3>"$work/xwayland.display" >"$work/xwayland$rate.log" 2>&1 &
+            pids+=($!)
+            for _ in $(seq 100); do
+                [[ -s $work/xwayland.display ]] && break
+                sleep 0.1
+            done
+            if [[ -s $work/xwayland.display ]]; then
+                DISPLAY=":$(head -n1 "$work/xwayland.display")" \
+                    run_beside flying "x${rate}_window" "${pids[-1]}"
+            else
+                echo "Xwayland did not start:" >&2
+                cat "$work/xwayland$rate.log" >&2
+            fi
+        else
+            echo "Xwayland is missing: the X11 case left out"
+        fi
+        stop_started
+    )
+done
 
 busy=$(echo "$cores" | head -n 2 | paste -sd,)
 echo "== 2 cores ($busy) shared with 4 busy processes"

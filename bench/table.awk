@@ -108,7 +108,8 @@ END {
     print "Measured at the same time as X: beside_X, a bare 1 ms Qt timer, and clock_X, the bare"
     print "toolkit clock, each in an empty window; paced_X (flying only), the plain Qt window paced"
     print "as Qt paces an animation: a 16 ms timer, each timeout drawing the ticks due and moving the"
-    print "markers once. wl_: weston headless; kw_: kwin_wayland and mu_: mutter, nested in Xvfb."
+    print "markers once. wl_: weston headless; kw_: kwin_wayland and mu_: mutter, nested in Xvfb;"
+    print "h144_, h30_: a headless mutter's 144 Hz and 30 Hz monitor, x144_, x30_: Xwayland on it."
     print "A frame: the program's CPU beyond that of the unmapped window (the same ticks, nothing"
     print "shown), and the display server's, per frame."
     print ""
@@ -122,10 +123,14 @@ END {
     frame("A frame, weston", "wl_window")
     frame("A frame, kwin_wayland", "kw_window")
     frame("A frame, mutter", "mu_window")
+    frame("A frame, 144 Hz Wayland", "h144_window")
+    frame("A frame, 144 Hz X11", "x144_window")
+    frame("A frame, 30 Hz Wayland", "h30_window")
+    frame("A frame, 30 Hz X11", "x30_window")
     print ""
     printf "%-40s %8s  %-10s %s\n", "Figure", "ratio", "goal", "verdict"
 
-    per_second("X11", w, 0.8, 0.5)
+    per_second("X11", w, 0.6, 0.5)
     idle("X11", "window_idle", w)
     # Unmapped: the same ticks, nothing shown, against a bare 1 ms clock beside it.
     m = "window_unmapped"
@@ -158,12 +163,33 @@ END {
            late <= 16, "")
 
     # Wayland: the compositors users have, judged; weston's headless one shown.
-    per_second("kwin", "kw_window", 1.0, 1.25)
+    per_second("kwin", "kw_window", 0.9, 1.25)
     idle("kwin", "kw_window_idle", "kw_window")
-    per_second("mutter", "mu_window", 1.0, 1.25)
+    # Minimised under KWin, which then withholds its frame callbacks: the ticks go on.
+    m = "kw_window_minimised"
+    if (have[m] && have["clock_" m]) {
+        q = ratio(r[m, "ticks_per_s"], r["clock_" m, "ticks_per_s"])
+        figure("kwin minimised ticks/s / bare clock", sprintf("%.3f", q), ">= 0.98",
+               atLeast(q, 0.98), sprintf("%.1f against %.1f ticks/s", r[m, "ticks_per_s"],
+                                         r["clock_" m, "ticks_per_s"]))
+        q = ratio(r[m, "cpu_s_per_s"], r["beside_" m, "cpu_s_per_s"])
+        figure("kwin minimised CPU s/s / bare 1 ms timer", sprintf("%.3f", q), "", "",
+               sprintf("%.5f against %.4f s/s; %.1f wakeups/s, %.1f frames/s",
+                       r[m, "cpu_s_per_s"], r["beside_" m, "cpu_s_per_s"],
+                       r[m, "wakeups_per_s"], r[m, "frames_per_s"]))
+    }
+    per_second("mutter", "mu_window", 0.9, 1.25)
     idle("mutter", "mu_window_idle", "mu_window")
     per_second("weston", "wl_window", "", "")
     idle("weston", "wl_window_idle", "wl_window")
+    # Other rates than 60 Hz: the ticks judged, the rest shown (the paced Qt window keeps its
+    # 16 ms whatever the screen).
+    per_second("144 Hz Wayland", "h144_window", "", "")
+    idle("144 Hz Wayland", "h144_window_idle", "h144_window")
+    per_second("144 Hz X11", "x144_window", "", "")
+    per_second("30 Hz Wayland", "h30_window", "", "")
+    idle("30 Hz Wayland", "h30_window_idle", "h30_window")
+    per_second("30 Hz X11", "x30_window", "", "")
 
     # Two busy cores.
     if (have["c2_window"] && have["clock_c2_window"]) {

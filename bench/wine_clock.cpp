@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 
+#include "toolkit/application.h"
 #include "toolkit/timer.h"
 
 // Last: its macros (RGB) would stand for names the toolkit uses.
@@ -51,12 +52,14 @@ int main(int argc, char* argv[]) {
 
     long long ticks = 0;
     QTimer qtimer;
+    std::unique_ptr<toolkit::TApplication> toolkitApp;  // whose frame clock paces the clock
     std::unique_ptr<toolkit::TTimer> clock;
     if (precise) {
         qtimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&qtimer, &QTimer::timeout, [&ticks] { ++ticks; });
         qtimer.start(1);
     } else {
+        toolkitApp = std::make_unique<toolkit::TApplication>(qtArgc, qtArgv);
         clock = std::make_unique<toolkit::TTimer>();
         clock->OnTimer = [&ticks](toolkit::TObject*) { ++ticks; };
         clock->SetInterval(1);

@@ -18,9 +18,16 @@ namespace {
 
 // A one-shot high-resolution waitable timer, set for the moment of the next wakeup (as a time
 // relative to now: the system's absolute due times are wall-clock times, which the monotonic
-// clock is not). The clock's own grid decides that moment. The event loop watches the timer's
-// handle. The system refusing to set or cancel the timer gives it up for the precise Qt timer
-// (SystemTimerSource).
+// clock is not). The clock's own grid decides that moment. The system refusing to set or cancel
+// the timer gives it up for the precise Qt timer (SystemTimerSource).
+//
+// What a wakeup costs: Qt 6 watches the handle from a thread-pool wait, whose callback posts an
+// event to the GUI thread, so each wakeup wakes two threads, the pool's and the GUI's. The one
+// wakeup that a completion routine of the timer would cost (an APC, run in the GUI thread's own
+// alertable wait, which Qt's event loop is) is not taken: the routine runs only in an alertable
+// wait of the thread that set the timer, and the system's own loop for moving or resizing a
+// window waits otherwise, so the clock would stop while the user drags the window; the pool's
+// posted event reaches the GUI thread in that loop too.
 class WaitableTimerSource : public SystemTimerSource {
 public:
     WaitableTimerSource(HANDLE timer, std::function<void()> wake)
@@ -37,10 +44,13 @@ public:
 
 private:
     bool Arm(MonotonicTime at) override {
-        // A negative due time is relative, in units of 100 ns; a moment passed is the shortest
-        // one. Setting the timer also clears a signal left from before.
-        const long long units =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(at - Now()).count() / 100;
+        // A negative due time is relative, in units of 100 ns, rounded up so that the wakeup never
+        // comes before its moment (the clock would then find nothing due and need another); a
+        // moment passed is the shortest one. Setting the timer also clears a signal left from
+        // before.
+        const long long left =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(at - Now()).count();
+        const long long units = left > 0 ? (left + 99) / 100 : 0;
         LARGE_INTEGER due;
         due.QuadPart = -static_cast<LONGLONG>(std::max<long long>(1, units));
         if (!::SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) {

@@ -5,6 +5,7 @@
 // window (layout, then creation handler): for the toolkit's tests, which need no program.
 
 #include "toolkit/application.h"
+#include "toolkit/frameclock.h"
 
 namespace testing {
 
@@ -13,10 +14,11 @@ struct FormFixture {
     int argc = 1;
     char name[5] = "test";
     char* argv[2] = {name, nullptr};
-    toolkit::TApplication app{argc, argv};
+    toolkit::TApplication app;
     Window* window = nullptr;
 
-    FormFixture() {
+    // The frame clock's wakeups come from `sources`, the platform's own where they are unset.
+    explicit FormFixture(toolkit::FrameSources sources = {}) : app(argc, argv, std::move(sources)) {
         app.Initialize();
         app.SetTitle("Test");
         app.CreateForm(window);

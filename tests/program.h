@@ -43,8 +43,14 @@ inline void UseTestLanguage() {
 
 class Program {
 public:
+    // The clock's time runs, or it stands still: its ticks then come from tick() alone, and none
+    // runs before a click of the test's (as the ticks due would), so that what the test sees
+    // after it is the click's doing.
+    enum class Time { Runs, Held };
+
     // In the tests' language, or, with `testLanguage` false, in the language the program has.
-    explicit Program(bool testLanguage = true) : app_(argc_, argv_) {
+    explicit Program(bool testLanguage = true, Time time = Time::Runs)
+        : app_(argc_, argv_, Sources(time)) {
         if (testLanguage) {
             UseTestLanguage();
         }
@@ -65,14 +71,6 @@ public:
     // Brings every widget up to date with its control, as the next screen refresh would.
     void refresh() { toolkit::TestAccess::ProcessMessages(app_); }
 
-    // The clock's time stands still from now on: its ticks come from tick() alone, and none runs
-    // before a click of the test's (as the ticks due would), so that what the test sees after it
-    // is the click's doing.
-    void holdTime() {
-        toolkit::TestAccess::PaceWith(
-            [](std::function<void()>) { return std::make_unique<StillTime>(); });
-    }
-
     // One tick of the clock, run the way the clock runs it.
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -89,6 +87,13 @@ private:
         void WakeAt(toolkit::MonotonicTime) override {}
         void Stop() override {}
     };
+    static toolkit::FrameSources Sources(Time time) {
+        toolkit::FrameSources sources;
+        if (time == Time::Held) {
+            sources.timer = [](std::function<void()>) { return std::make_unique<StillTime>(); };
+        }
+        return sources;
+    }
 
     int argc_ = 1;
     char name_[10] = "vostrelle";

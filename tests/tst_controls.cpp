@@ -141,8 +141,7 @@ private slots:
     }
 
     void startAgainNeverClearsAFlag() {
-        Program p;
-        p.holdTime();
+        Program p(true, Program::Time::Held);
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -162,8 +161,7 @@ private slots:
     }
 
     void startAfterACrashFliesOnFromTheCrashAndCrashesAgain() {
-        Program p;
-        p.holdTime();
+        Program p(true, Program::Time::Held);
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -185,8 +183,7 @@ private slots:
     }
 
     void clearingWipesTheTrailsAndNothingElse() {
-        Program p;
-        p.holdTime();
+        Program p(true, Program::Time::Held);
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat1rad);
@@ -215,8 +212,7 @@ private slots:
     }
 
     void resetWhileFlyingRestoresTheLaunchStateAndKeepsTheSelection() {
-        Program p;
-        p.holdTime();
+        Program p(true, Program::Time::Held);
         p.show();
         TForm1& f = p.form();
         ClickRadio(f.sat2rad);

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "toolkit/application.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -65,13 +66,17 @@ private slots:
     void refusedStopFallsBackStopped();
 
 private:
-    // Makes the clock, 1 ms, off, and finds its timerfd.
+    // Makes the application and the clock, 1 ms, off, and finds the timerfd of its frame clock.
     void makeTimer();
     // Waits for `more` ticks beyond those counted so far.
     bool ticksGoOn(int more = 5);
     // Switched off, the clock stays silent; switched on again, it ticks.
     void offAndOnAgain();
 
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<toolkit::TApplication> app_;  // its frame clock holds the timerfd
     std::unique_ptr<toolkit::TTimer> timer_;
     int fd_ = -1;
     int ticks_ = 0;
@@ -83,10 +88,12 @@ void TestTimerFaults::init() {
 
 void TestTimerFaults::cleanup() {
     timer_.reset();
+    app_.reset();
 }
 
 void TestTimerFaults::makeTimer() {
     const QSet<int> before = TimerFds();
+    app_ = std::make_unique<toolkit::TApplication>(argc_, argv_);
     timer_ = std::make_unique<toolkit::TTimer>();
     timer_->SetEnabled(false);
     timer_->SetInterval(1);

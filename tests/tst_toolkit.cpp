@@ -437,8 +437,8 @@ private slots:
         QVERIFY(toolkit::TestAccess::Widget(*shape)->isHidden());
     }
 
-    // A clock that ticks every millisecond brings the refresh itself; one that stops in the tick
-    // that changed something leaves it to the display's own timer.
+    // What a tick changes is refreshed in the wakeup that ran it, whether the clock ticks on or
+    // stops in that tick.
     void whatATickChangesReachesTheWidgetWithNoOtherHelp_data() {
         QTest::addColumn<bool>("clockGoesOn");
         QTest::newRow("the clock ticks on") << true;
@@ -462,9 +462,8 @@ private slots:
         clock->SetInterval(1);
         clock->SetEnabled(true);
         QVERIFY(testing::WaitFor([&] { return ticks > 0; }, 5000));
-        QCOMPARE(toolkit::TestAccess::Widget(*shape)->x(), 10);  // not at once: at the refresh
-        QVERIFY(
-            testing::WaitFor([&] { return toolkit::TestAccess::Widget(*shape)->x() == 40; }, 5000));
+        // Refreshed in the tick's own wakeup, and nothing refreshed before the tick.
+        QCOMPARE(toolkit::TestAccess::Widget(*shape)->x(), 40);
     }
 
     void farAwayControlsKeepTheirPositionButStayOffScreen() {
@@ -478,13 +477,15 @@ private slots:
         QVERIFY(toolkit::TestAccess::Widget(*shape)->y() < -1000000);
     }
 
+    // The ticks due within a tenth of a second of the wakeup planned (the first tick's, 1 ms after
+    // the start) all run; those due later are one.
     void clockMergesTicksThatFallDueWhileTheLoopIsBusy() {
         Fixture f;
         int ticks = 0;
         CountingClock(f, ticks, 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the loop is busy
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the loop is busy
         QCoreApplication::processEvents();
-        QCOMPARE(ticks, 1);
+        QCOMPARE(ticks, 101);
     }
 
     void clockNeverTicksInsideAnotherHandler() {

@@ -17,8 +17,8 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/frameclock.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/timer.h"
 
 namespace toolkit {
 namespace {
@@ -227,7 +227,9 @@ public:
     // Every request of a screen reader asks it first: the ticks due by then run before it is
     // answered, so that it reads the state a click would act on.
     TControl* control() const {
-        TTimer::CatchUp();
+        if (Application && Application->Frames()) {
+            Application->Frames()->CatchUp(true);
+        }
         return ControlOf(object());
     }
 
@@ -347,7 +349,9 @@ public:
         QMetaObject::invokeMethod(
             qApp,
             [target, press] {
-                TTimer::CatchUp();
+                if (Application && Application->Frames()) {
+                    Application->Frames()->CatchUp();
+                }
                 TControl* c = target ? ControlOf(target) : nullptr;
                 if (!Reachable(c)) {
                     return;

@@ -22,8 +22,8 @@
 #include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
+#include "toolkit/frameclock.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -86,11 +86,15 @@ QIcon LoadIcon(const QString& path) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : display_(std::make_unique<DisplaySync>()) {
+TApplication::TApplication(int& argc, char** argv) : TApplication(argc, argv, FrameSources{}) {}
+
+TApplication::TApplication(int& argc, char** argv, FrameSources sources)
+    : display_(std::make_unique<DisplaySync>()) {
     if (!QApplication::instance()) {
         Start(argc > 0 && argv ? argv[0] : nullptr);
     }
     if (Started()) {
+        frames_ = std::make_unique<FrameClock>(*display_, handlerDepth_, std::move(sources));
         Accessibility::Install();
         screenReaderStart_ = WatchScreenReaderStart();
     }
@@ -152,6 +156,7 @@ TApplication::~TApplication() {
     while (!forms_.empty()) {
         forms_.pop_back();
     }
+    frames_.reset();
     if (Application == this) {
         Application = nullptr;
     }
@@ -205,6 +210,9 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
             [this] { End(); });
     }
     forms_.push_back(std::move(form));
+    if (raw == mainForm_ && frames_) {
+        frames_->SetWindow(WidgetOf(*raw));
+    }
     raw->CreateHandle();
     Dispatch(raw->OnCreate, raw);
 }
@@ -232,6 +240,10 @@ int TApplication::Run() {
 }
 
 bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
+    return DispatchTick(handler, sender, false);
+}
+
+bool TApplication::DispatchTick(const TNotifyEvent& handler, TObject* sender, bool boxWaits) {
     if (!handler) {
         return true;
     }
@@ -253,14 +265,33 @@ bool TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (app) {
         --app->handlerDepth_;
     }
-    // What the clocks do next may have changed with this handler.
-    TTimer::WakeAll(sender);
-    // The box is shown once the handler has ended, so the clock may tick while it is open.
-    if (failed && app) {
-        app->ShowException(error);
+    if (!app) {
+        return !failed;
     }
-    if (!InHandler()) {
-        TTimer::HandlerDone();
+    // The box is shown once the handler has ended, so the clock may tick while it is open; one
+    // for a tick run inside a screen reader's request is shown from the loop.
+    const auto report = [&] {
+        if (!failed) {
+            return;
+        }
+        if (!boxWaits) {
+            app->ShowException(error);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [error] {
+                if (Application && Application->frames_) {
+                    Application->frames_->ReportLater(
+                        [&error] { Application->ShowException(error); });
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    if (app->frames_) {
+        app->frames_->HandlerEnded(sender, report);
+    } else {
+        report();
     }
     return !failed;
 }

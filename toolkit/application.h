@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vostrelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The application object: it owns the Qt application, the display's refresh and the count of
-// running handlers, creates the main window, runs the event loop and reports the errors that
-// escape the program's handlers.
+// The application object: it owns the Qt application, the display's refresh, the frame clock that
+// paces the display and the clocks (toolkit/frameclock.h), and the count of running handlers,
+// creates the main window, runs the event loop and reports the errors that escape the program's
+// handlers.
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ class QObject;
 namespace toolkit {
 
 class DisplaySync;
+class FrameClock;
+struct FrameSources;
 class TForm;
 
 // What the desktop knows the program by: its name, version, desktop entry and icon.
@@ -39,6 +42,8 @@ public:
     // and the main window's destruction by another client, end the event loop as closing the window
     // does.
     TApplication(int& argc, char** argv);
+    // The same, the frame clock's wakeups coming from `sources` (tests give their own).
+    TApplication(int& argc, char** argv, FrameSources sources);
     ~TApplication() override;
 
     // False when the Qt application could not be made; the program then ends with status 1.
@@ -79,6 +84,9 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
+    // The frame clock, the toolkit's own; none when the Qt application could not be made.
+    FrameClock* Frames() const { return frames_.get(); }
+
     // Runs a handler. An error that escapes it ends the handler and is shown in the error box;
     // the caller, and the event loop above it, go on. False when an error escaped. Any handler
     // but a clock's tick wakes the clocks that rest.
@@ -93,7 +101,7 @@ public:
 private:
     friend class TControl;
     friend class TForm;
-    friend class TTimer;  // a clock faster than the frames runs the display's refreshes
+    friend class TTimer;  // its ticks are dispatched as the frame clock says
     friend class TestAccess;
 
     void Start(const char* program);
@@ -105,6 +113,8 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     // Brings the widgets up to date with their controls, once per screen frame.
     DisplaySync& Display() { return *display_; }
+    // Dispatch for a clock's tick: with `boxWaits`, an error that escapes is shown from the loop.
+    static bool DispatchTick(const TNotifyEvent& handler, TObject* sender, bool boxWaits);
 
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
@@ -114,6 +124,7 @@ private:
     std::unique_ptr<QObject> screenReaderStart_;
     std::unique_ptr<QAbstractNativeEventFilter> windowGone_;
     std::unique_ptr<DisplaySync> display_;
+    std::unique_ptr<FrameClock> frames_;  // after the forms, before the display, it goes
     TIdentity identity_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;

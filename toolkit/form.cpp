@@ -12,9 +12,9 @@
 
 #include "toolkit/application.h"
 #include "toolkit/display.h"
+#include "toolkit/frameclock.h"
 #include "toolkit/placement.h"
 #include "toolkit/qtbridge.h"
-#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -42,7 +42,9 @@ class TForm::ExposeWatch : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Expose) {
-            TTimer::WindowsChanged();
+            if (Application && Application->Frames()) {
+                Application->Frames()->WindowsChanged();
+            }
             if (static_cast<QWindow*>(watched)->isExposed() && Application) {
                 Application->Display().Flush();
             }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tests and benchmarks may see of the toolkit's inner working, and the program never needs:
-// the widget behind a control, the display's refresh, the keys' actions, the clock's tick count and
-// source of time, the pixels a shape covers and whether an image holds a picture yet.
+// the widget behind a control, the display's refresh, the keys' actions, the clock's tick count,
+// the pixels a shape covers and whether an image holds a picture yet.
 
 #include <QCoreApplication>
 
@@ -13,6 +13,7 @@
 #include "toolkit/control.h"
 #include "toolkit/display.h"
 #include "toolkit/form.h"
+#include "toolkit/frameclock.h"
 #include "toolkit/image.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/shape.h"
@@ -55,12 +56,6 @@ public:
 
     // How many ticks the clock has fired since it was made.
     static long long Ticks(const TTimer& timer) { return timer.ticks_; }
-    // The clocks' wakeups come from the source `make` makes, handed the function that a wakeup
-    // calls, on that source's time; every running clock starts afresh. Only while a clock exists.
-    static void PaceWith(
-        const std::function<std::unique_ptr<TimerSource>(std::function<void()>)>& make) {
-        TTimer::PaceWith(make);
-    }
     // Whether the clock rests, its ticks having come to change nothing.
     static bool Resting(const TTimer& timer) { return timer.resting_; }
 

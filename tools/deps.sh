@@ -65,8 +65,10 @@ for flag in "$@"; do
         --bench)
             # The benchmarks run the window in a private X server (unmapping it through xcb), in
             # a headless weston and under the compositors of KDE and GNOME nested in that X
-            # server (kwin_wayland, mutter), and pin programs to cores with taskset.
-            packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux kwin-wayland mutter)
+            # server (kwin_wayland, mutter), on a headless mutter's 144 Hz and 30 Hz monitors,
+            # natively and through an Xwayland on it (xwayland), and pin programs to cores with
+            # taskset.
+            packages+=(xvfb libxcb1-dev weston qt6-wayland util-linux kwin-wayland mutter xwayland)
             ;;
         *)
             echo "tools/deps.sh: unknown flag '$flag' (--test, --windows and --bench are known)" >&2
