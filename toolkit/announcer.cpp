@@ -166,8 +166,11 @@ void Announcer::RaiseOnWindow(const std::string& name, TMessage message, const s
         return;
     }
     const UiaManner manner = MannerOf(message);
-    platform::RaiseUiaNotification(window->winId(), manner.kind, manner.processing, said,
-                                   QStringLiteral("vostrelle.") + QString::fromStdString(name));
+    // The activity names the kind of message, under the program's name, for the screen reader
+    // to tell the kinds apart: "vostrelle.crash".
+    platform::RaiseUiaNotification(
+        window->winId(), manner.kind, manner.processing, said,
+        QCoreApplication::applicationName() + '.' + QString::fromStdString(name));
 }
 
 }  // namespace toolkit
