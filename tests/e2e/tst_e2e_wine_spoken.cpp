@@ -326,8 +326,8 @@ void TestE2EWineSpoken::flightIsSpoken() {
 
     // The window as a screen reader reads it: its element, each control with its type, name and
     // help text (which Narrator and JAWS read as its description; NVDA reads the full
-    // description, the same), the buttons' invoke action, the radio buttons' selection, the
-    // gauges' range.
+    // description, the same), and the patterns a reader uses: the buttons' invoke action, the
+    // radio buttons' selection, the gauges' range.
     const QStringList before = logLines();
     QVERIFY2(before.size() > 2 && before[0] == "loaded" && before[1] == "element\twindow",
              qPrintable(before.join('\n')));
@@ -396,8 +396,20 @@ void TestE2EWineSpoken::flightIsSpoken() {
 void TestE2EWineSpoken::nothingWithoutAClient() {
     startIn("fr_FR");
     fly();
-    // The reset's message would have come by now.
-    QTest::qWait(1000);
+    // The reset is on the screen (satellite 1's gauge full again, as the others), its message
+    // raised by then if ever.
+    const QString reset = waitForScreen(
+        [](const QImage& shot) {
+            const int first = BarLength(shot, InPanel(kGauges[0]));
+            const int full = BarLength(shot, InPanel(kGauges[1]));
+            return first > 0 && first == full
+                       ? QString()
+                       : QString("gauge 1's bar is %1 pixels, a full one's %2")
+                             .arg(first)
+                             .arg(full);
+        },
+        kPictureTimeout);
+    QVERIFY2(reset.isEmpty(), qPrintable(reset));
     QCOMPARE(logLines(), QStringList());
     QVERIFY2(!QFile::exists(log_), "the UI Automation core was loaded");
 }
