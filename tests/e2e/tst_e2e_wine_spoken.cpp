@@ -121,9 +121,14 @@ private:
     void startIn(const QString& language);
     // The program's window asked for its element, as a screen reader asks.
     void askForTheWindow();
-    // Plays the flight; after each of its four steps, while `told` is given, waits for what it
-    // says of the step (empty when all that is awaited has been told).
-    void fly(const std::function<QString(int)>& told = {});
+    // Plays the flight, running `midway` once the satellite is launched; after each of its four
+    // steps, while `told` is given, waits for what it says of the step (empty when all that is
+    // awaited has been told).
+    void fly(const std::function<void()>& midway = {},
+             const std::function<QString(int)>& told = {});
+    // The controls as the stand-in read them at the last request for the window, each row by its
+    // type and name.
+    QHash<QString, QStringList> lastTree() const;
     QStringList logLines() const;
     QList<Told> notifications() const;
     void runWine(const QString& program, const QStringList& arguments, int timeout);
@@ -263,7 +268,21 @@ QString Describe(const QList<Told>& told) {
 
 }  // namespace
 
-void TestE2EWineSpoken::fly(const std::function<QString(int)>& told) {
+QHash<QString, QStringList> TestE2EWineSpoken::lastTree() const {
+    QHash<QString, QStringList> rows;
+    for (const QString& line : logLines()) {
+        const QStringList f = line.split('\t');
+        if (f[0] == "element") {
+            rows.clear();
+        } else if (f.size() == 7 && f[0] == "tree") {
+            rows.insert(f[2] + " " + f[3], f);
+        }
+    }
+    return rows;
+}
+
+void TestE2EWineSpoken::fly(const std::function<void()>& midway,
+                            const std::function<QString(int)>& told) {
     int step = 0;
     const auto awaitTold = [&](const char* what) {
         if (!told) {
@@ -293,6 +312,9 @@ void TestE2EWineSpoken::fly(const std::function<QString(int)>& told) {
     click(InPanel(kComUp).center());
     click(InPanel(kComStart).center());
     awaitTold("the thrusts and the launch");
+    if (midway) {
+        midway();
+    }
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -327,28 +349,39 @@ void TestE2EWineSpoken::flightIsSpoken() {
     // The window as a screen reader reads it: its element, each control with its type, name and
     // help text (which Narrator and JAWS read as its description; NVDA reads the full
     // description, the same), and the patterns a reader uses: the buttons' invoke action, the
-    // radio buttons' selection, the gauges' range.
+    // radio buttons' selection, the gauges' range and value.
     const QStringList before = logLines();
     QVERIFY2(before.size() > 2 && before[0] == "loaded" && before[1] == "element\twindow",
              qPrintable(before.join('\n')));
-    QHash<QString, QStringList> rows;  // by type and name
-    for (const QString& line : before) {
-        const QStringList f = line.split('\t');
-        if (f.size() == 7 && f[0] == "tree") {
-            rows.insert(f[2] + " " + f[3], f);
-            QCOMPARE(f[4], f[5]);  // the help text is the description
-        }
+    QHash<QString, QStringList> rows = lastTree();
+    for (const QStringList& row : std::as_const(rows)) {
+        QCOMPARE(row[4], row[5]);  // the help text is the description
     }
+    QCOMPARE(rows.value("window Vostrelle").value(1), QString("0"));
     const QStringList view = rows.value(QString("image ") + texts->view);
     QVERIFY2(!view.isEmpty(), qPrintable(before.join('\n')));
     QVERIFY2(QRegularExpression("^" + QString::fromUtf8(texts->viewSays)).match(view[4]).hasMatch(),
              qPrintable(view[4]));
-    QVERIFY2(rows.value("button Start").value(6).contains("invoke"), qPrintable(before.join('\n')));
-    QVERIFY2(rows.value("radiobutton Sat 1").value(6).contains("selectionitem"),
-             qPrintable(before.join('\n')));
-    QVERIFY2(rows.value(QString("progressbar ") + texts->gauge).value(6).contains("rangevalue"),
-             qPrintable(before.join('\n')));
-    QCOMPARE(rows.value("window Vostrelle").value(1), QString("0"));
+    const QString gauge = QString("progressbar ") + texts->gauge;
+    const struct {
+        QString row;
+        const char* state;
+    } states[] = {{"button Start", "enabled invoke"},
+                  {"radiobutton Sat 1", "enabled invoke unselected toggle"},
+                  {gauge, "enabled invoke value=30/0..30"}};
+    for (const auto& [row, state] : states) {
+        QCOMPARE(rows.value(row).value(6), QString(state));
+    }
+    // Once Sat 1 is chosen and three thrusts have taken its fuel, asked for again midway.
+    const auto midway = [&] {
+        askForTheWindow();
+        rows = lastTree();
+        QCOMPARE(rows.value("radiobutton Sat 1").value(6),
+                 QString("enabled invoke selected toggle"));
+        QCOMPARE(rows.value("radiobutton Sat2").value(6),
+                 QString("enabled invoke unselected toggle"));
+        QCOMPARE(rows.value(gauge).value(6), QString("enabled invoke value=27/0..30"));
+    };
 
     // Told after each step of the flight, in order, besides the second count.
     const struct {
@@ -358,7 +391,7 @@ void TestE2EWineSpoken::flightIsSpoken() {
                     {texts->launch, kLaunchManner}, {texts->crash, kCrashManner},
                     {texts->clear, kClearManner},   {texts->reset, kResetManner}};
     constexpr qsizetype kToldBy[] = {1, 3, 4, 6};
-    fly([&](int step) -> QString {
+    fly(midway, [&](int step) -> QString {
         QList<Told> told = notifications();
         qsizetype second = -1;
         for (qsizetype i = 0; i < told.size(); ++i) {

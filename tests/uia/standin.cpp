@@ -7,7 +7,7 @@
 //
 //   loaded                                   as the process loads it
 //   element  window                          the window's element, as a client asks for it,
-//   tree     DEPTH TYPE NAME HELP DESCRIPTION STATE   then every element below it
+//   tree     DEPTH TYPE NAME HELP DESCRIPTION STATE   then every element below it (State())
 //   notification ELEMENT KIND PROCESSING TEXT ACTIVITY
 //   event    ELEMENT EVENT-ID
 //   property ELEMENT PROPERTY-ID VALUE
@@ -24,6 +24,23 @@
 // COM objects are deleted by their own Release, never through a base: their interfaces have no
 // virtual destructor.
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The patterns' interfaces, as far as they are read here. Outside the unnamed namespace: the
+// compiler, seeing no class that implements an interface of that namespace, would take every call
+// of one for a call that never happens.
+struct RangeValueProvider : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE SetValue(double) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Value(double*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Maximum(double*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Minimum(double*) = 0;
+};
+struct SelectionItemProvider : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Select() = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddToSelection() = 0;
+    virtual HRESULT STDMETHODCALLTYPE RemoveFromSelection() = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsSelected(BOOL*) = 0;
+};
 
 namespace {
 
@@ -59,6 +76,10 @@ const char* TypeName(int type) {
     }
 }
 
+const IID kRangeValueIid = {
+    0x36dc7aef, 0x33e6, 0x4691, {0xaf, 0xe1, 0x2b, 0xe7, 0x27, 0x4b, 0x3d, 0x33}};
+const IID kSelectionItemIid = {
+    0x2acad808, 0xb2d4, 0x452d, {0xa4, 0x07, 0x91, 0xff, 0x1a, 0xd1, 0x67, 0xb2}};
 const IID kFragmentIid = {
     0xf7063da8, 0x8359, 0x439c, {0x92, 0x97, 0xbb, 0xc5, 0x29, 0x9a, 0x7d, 0x87}};
 const IID kSimpleIid = {
@@ -204,9 +225,8 @@ IUnknown* Pattern(IRawElementProviderSimple* p, PATTERNID id) {
     return SUCCEEDED(p->GetPatternProvider(id, &pattern)) ? pattern : nullptr;
 }
 
-// What a reader reads of an element's state: enabled, focused, and the patterns it offers
-// ("invoke", "selectionitem", "rangevalue", "toggle"). The patterns' own providers are not asked
-// for their values: Qt's, asked from here, do not answer under Wine.
+// What a reader reads of an element's state: enabled, focused, and its patterns with their
+// values: "invoke", "selected" or "unselected", "value=29/0..30", "toggle".
 std::string State(IRawElementProviderSimple* p) {
     std::string state = IntProperty(p, kIsEnabled) == 0 ? "disabled" : "enabled";
     if (IntProperty(p, kHasFocus) == 1) {
@@ -217,11 +237,28 @@ std::string State(IRawElementProviderSimple* p) {
         invoke->Release();
     }
     if (IUnknown* pattern = Pattern(p, kSelectionItem)) {
-        state += " selectionitem";
+        SelectionItemProvider* item = nullptr;
+        BOOL selected = FALSE;
+        if (SUCCEEDED(
+                pattern->QueryInterface(kSelectionItemIid, reinterpret_cast<void**>(&item)))) {
+            item->get_IsSelected(&selected);
+            item->Release();
+        }
+        state += selected ? " selected" : " unselected";
         pattern->Release();
     }
     if (IUnknown* pattern = Pattern(p, kRangeValue)) {
-        state += " rangevalue";
+        RangeValueProvider* range = nullptr;
+        double value = -1, low = -1, high = -1;
+        if (SUCCEEDED(pattern->QueryInterface(kRangeValueIid, reinterpret_cast<void**>(&range)))) {
+            range->get_Value(&value);
+            range->get_Minimum(&low);
+            range->get_Maximum(&high);
+            range->Release();
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, " value=%g/%g..%g", value, low, high);
+        state += text;
         pattern->Release();
     }
     if (IUnknown* toggle = Pattern(p, kToggle)) {
