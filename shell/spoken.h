@@ -15,13 +15,13 @@ namespace Unit2 {
 // The kinds of message, each spoken at most once a second: a crash must be heard whatever comes
 // after it; of the fuel left after thrusts, of how to choose a satellite and of the satellites
 // leaving the view and coming back, the latest counts.
-inline constexpr toolkit::TMessageKind kLaunchSaid{"launch", toolkit::TMessage::Done};
-inline constexpr toolkit::TMessageKind kCrashSaid{"crash", toolkit::TMessage::Event};
-inline constexpr toolkit::TMessageKind kViewSaid{"view", toolkit::TMessage::Change};
-inline constexpr toolkit::TMessageKind kChoiceSaid{"choice", toolkit::TMessage::Refused};
-inline constexpr toolkit::TMessageKind kFuelSaid{"fuel", toolkit::TMessage::Count};
-inline constexpr toolkit::TMessageKind kClearSaid{"clear", toolkit::TMessage::Done};
-inline constexpr toolkit::TMessageKind kResetSaid{"reset", toolkit::TMessage::Done};
+inline constexpr toolkit::TAnnouncementKind kLaunchSaid{"launch", toolkit::TAnnouncement::Done};
+inline constexpr toolkit::TAnnouncementKind kCrashSaid{"crash", toolkit::TAnnouncement::Event};
+inline constexpr toolkit::TAnnouncementKind kViewSaid{"view", toolkit::TAnnouncement::Change};
+inline constexpr toolkit::TAnnouncementKind kChoiceSaid{"choice", toolkit::TAnnouncement::Refused};
+inline constexpr toolkit::TAnnouncementKind kFuelSaid{"fuel", toolkit::TAnnouncement::Count};
+inline constexpr toolkit::TAnnouncementKind kClearSaid{"clear", toolkit::TAnnouncement::Done};
+inline constexpr toolkit::TAnnouncementKind kResetSaid{"reset", toolkit::TAnnouncement::Done};
 
 // "24 unités", "1 unité".
 std::string Units(int units);
@@ -65,6 +65,6 @@ std::string HowToChoose();
 
 // Speaks `text` as a message of `kind`, and tells screen readers that the states described
 // have changed.
-void Tell(TForm1& form, const toolkit::TMessageKind& kind, const std::string& text);
+void Tell(TForm1& form, const toolkit::TAnnouncementKind& kind, const std::string& text);
 
 }  // namespace Unit2

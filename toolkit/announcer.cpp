@@ -28,20 +28,20 @@ struct UiaManner {
     platform::UiaNotificationProcessing processing;
 };
 
-UiaManner MannerOf(TMessage message) {
+UiaManner MannerOf(TAnnouncement message) {
     using platform::UiaNotificationKind;
     using platform::UiaNotificationProcessing;
     switch (message) {
-        case TMessage::Event:
+        case TAnnouncement::Event:
             return {UiaNotificationKind::Other, UiaNotificationProcessing::ImportantAll};
-        case TMessage::Done:
+        case TAnnouncement::Done:
             return {UiaNotificationKind::ActionCompleted, UiaNotificationProcessing::All};
-        case TMessage::Refused:
+        case TAnnouncement::Refused:
             return {UiaNotificationKind::ActionAborted,
                     UiaNotificationProcessing::CurrentThenMostRecent};
-        case TMessage::Count:
+        case TAnnouncement::Count:
             return {UiaNotificationKind::Other, UiaNotificationProcessing::ImportantMostRecent};
-        case TMessage::Change:
+        case TAnnouncement::Change:
             break;
     }
     return {UiaNotificationKind::Other, UiaNotificationProcessing::CurrentThenMostRecent};
@@ -98,13 +98,13 @@ Announcer::~Announcer() {
     }
 }
 
-void Announcer::Say(const TMessageKind& kind, const std::string& text) {
+void Announcer::Say(const TAnnouncementKind& kind, const std::string& text) {
     if (!Accessibility::Listening()) {
         return;
     }
     const std::string name = kind.Name;
     Channel& channel = channels_[name];
-    channel.message = kind.Message;
+    channel.message = kind.Announcement;
     channel.waiting = text;
     if (channel.timer && channel.timer->isActive()) {
         return;  // said when the second is up, as it then stands
@@ -148,11 +148,12 @@ void Announcer::ShowNotification(const std::string& text) {
     Accessibility::Notify(&shown);
 }
 
-void Announcer::RaiseOnWindow(const std::string& name, TMessage message, const std::string& text) {
+void Announcer::RaiseOnWindow(const std::string& name, TAnnouncement message,
+                              const std::string& text) {
     const QString said = QString::fromStdString(text);
     // Qt raises a value change that carries a text as a notification of the window, of its own
     // kind and processing (the latest of a run said): that is the count's.
-    if (message == TMessage::Count) {
+    if (message == TAnnouncement::Count) {
         if (QAccessibleInterface* window =
                 QAccessible::queryAccessibleInterface(WidgetOf(*form_))) {
             QAccessibleValueChangeEvent changed(window, said);

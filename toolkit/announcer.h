@@ -24,7 +24,7 @@ namespace toolkit {
 class TForm;
 
 // What a message is to the user, which tells a screen reader how to present it beside others.
-enum class TMessage {
+enum class TAnnouncement {
     Event,    // something the user did not do and must hear; no later message drops it
     Done,     // a command carried out
     Refused,  // a command that could not be carried out; only the latest of a run matters
@@ -33,9 +33,9 @@ enum class TMessage {
 };
 
 // A kind of message: its name, which also names it to screen readers, and what it is.
-struct TMessageKind {
+struct TAnnouncementKind {
     const char* Name;
-    TMessage Message;
+    TAnnouncement Announcement;
 };
 
 class Announcer {
@@ -45,11 +45,11 @@ public:
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
-    void Say(const TMessageKind& kind, const std::string& text);
+    void Say(const TAnnouncementKind& kind, const std::string& text);
 
 private:
     struct Channel {
-        TMessage message = TMessage::Done;
+        TAnnouncement message = TAnnouncement::Done;
         std::chrono::steady_clock::time_point last{};
         bool spoken = false;
         std::string waiting;
@@ -57,7 +57,7 @@ private:
     };
     void Speak(const std::string& name, Channel& channel);
     void ShowNotification(const std::string& text);
-    void RaiseOnWindow(const std::string& name, TMessage message, const std::string& text);
+    void RaiseOnWindow(const std::string& name, TAnnouncement message, const std::string& text);
 
     TForm* form_;
     QAccessibleInterface* notification_ = nullptr;  // made when first needed

@@ -86,7 +86,7 @@ TForm::~TForm() {
     keyboard_.reset();
 }
 
-void TForm::Announce(const TMessageKind& kind, const std::string& text) {
+void TForm::Announce(const TAnnouncementKind& kind, const std::string& text) {
     announcer_->Say(kind, text);
 }
 
