@@ -179,7 +179,7 @@ std::string HowToChoose() {
               "les flèches passent d'un satellite à l'autre.");
 }
 
-void Tell(TForm1& form, const char* kind, const std::string& text) {
+void Tell(TForm1& form, const toolkit::TAnnouncementKind& kind, const std::string& text) {
     form.Announce(kind, text);
     form.pic->AccessibleDescriptionChanged();
     for (int k = 1; k <= 3; ++k) {

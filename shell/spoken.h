@@ -12,14 +12,16 @@
 
 namespace Unit2 {
 
-// The kinds of message, each spoken at most once a second.
-inline constexpr char kLaunchSaid[] = "launch";
-inline constexpr char kCrashSaid[] = "crash";
-inline constexpr char kViewSaid[] = "view";
-inline constexpr char kChoiceSaid[] = "choice";
-inline constexpr char kFuelSaid[] = "fuel";
-inline constexpr char kClearSaid[] = "clear";
-inline constexpr char kResetSaid[] = "reset";
+// The kinds of message, each spoken at most once a second: a crash must be heard whatever comes
+// after it; of the fuel left after thrusts, of how to choose a satellite and of the satellites
+// leaving the view and coming back, the latest counts.
+inline constexpr toolkit::TAnnouncementKind kLaunchSaid{"launch", toolkit::TAnnouncement::Done};
+inline constexpr toolkit::TAnnouncementKind kCrashSaid{"crash", toolkit::TAnnouncement::Event};
+inline constexpr toolkit::TAnnouncementKind kViewSaid{"view", toolkit::TAnnouncement::Change};
+inline constexpr toolkit::TAnnouncementKind kChoiceSaid{"choice", toolkit::TAnnouncement::Refused};
+inline constexpr toolkit::TAnnouncementKind kFuelSaid{"fuel", toolkit::TAnnouncement::Count};
+inline constexpr toolkit::TAnnouncementKind kClearSaid{"clear", toolkit::TAnnouncement::Done};
+inline constexpr toolkit::TAnnouncementKind kResetSaid{"reset", toolkit::TAnnouncement::Done};
 
 // "24 unités de carburant", "1 unité de carburant".
 std::string FuelUnits(int units);
@@ -60,6 +62,6 @@ std::string HowToChoose();
 
 // Speaks `text` as a message of `kind`, and tells screen readers that the states described
 // have changed.
-void Tell(TForm1& form, const char* kind, const std::string& text);
+void Tell(TForm1& form, const toolkit::TAnnouncementKind& kind, const std::string& text);
 
 }  // namespace Unit2

@@ -264,7 +264,11 @@ public:
         switch (t) {
             case QAccessible::Name:
                 return Text(c->AccessibleShownName());
+            // The description is also the help text, which is where Windows screen readers
+            // read it through UI Automation (its HelpText; NVDA reads its FullDescription,
+            // Qt's description, first, and the help text where that is empty).
             case QAccessible::Description:
+            case QAccessible::Help:
                 return Text(c->AccessibleDescription());
             case QAccessible::Value: {
                 const std::optional<TAccessibleValue> value = c->AccessibleValue();

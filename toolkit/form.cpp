@@ -88,7 +88,7 @@ TForm::~TForm() {
     keyboard_.reset();
 }
 
-void TForm::Announce(const std::string& kind, const std::string& text) {
+void TForm::Announce(const TAnnouncementKind& kind, const std::string& text) {
     announcer_->Say(kind, text);
 }
 

@@ -62,7 +62,7 @@ public:
 
     // Says `text` to screen readers, which speak it wherever the focus is; each `kind` of message
     // at most once a second (toolkit/announcer.h).
-    void Announce(const std::string& kind, const std::string& text);
+    void Announce(const TAnnouncementKind& kind, const std::string& text);
 
 protected:
     void Sync() override;
