@@ -15,6 +15,7 @@
 
 #include "errorboxes.h"
 #include "formfixture.h"
+#include "handtime.h"
 #include "platform/timersource.h"
 #include "toolkit/button.h"
 #include "toolkit/shape.h"
@@ -32,55 +33,8 @@ using toolkit::TTimer;
 
 namespace {
 
-class Window : public toolkit::TForm {
-public:
-    toolkit::TButton* button = nullptr;
-    toolkit::TShape* marker = nullptr;
-    void CreateLayout() {
-        SetBounds(0, 0, 300, 200);
-        button = Add<toolkit::TButton>("button");
-        button->SetBounds(10, 10, 80, 25);
-        button->SetCaption("Go");
-        marker = Add<toolkit::TShape>("marker");
-        marker->SetBounds(100, 100, 5, 5);
-    }
-};
-
-// A source of time that moves only when the test says.
-class HandTime : public toolkit::TimerSource {
-public:
-    explicit HandTime(std::function<void()> wake) : wake_(std::move(wake)) {}
-
-    MonotonicTime Now() const override { return now; }
-    void WakeAt(MonotonicTime at) override { set = at; }
-    void Stop() override { set = MonotonicTime::max(); }
-
-    // The loop idles until `until`: each wakeup comes at the moment it was set for.
-    void RunTo(MonotonicTime until) {
-        while (set <= until) {
-            now = set;
-            WakeNow();
-        }
-        now = until;
-    }
-    // The process cannot run from the wakeup set until `late` after it.
-    void Stall(nanoseconds late) {
-        now = set + late;
-        WakeNow();
-    }
-
-    MonotonicTime now = MonotonicTime(std::chrono::hours(1000));
-    MonotonicTime set = MonotonicTime::max();
-    int wakeups = 0;
-
-private:
-    void WakeNow() {
-        set = MonotonicTime::max();
-        ++wakeups;
-        wake_();
-    }
-    std::function<void()> wake_;
-};
+using testing::HandTime;
+using Window = testing::ClockWindow;
 
 // A compositor whose frame callbacks come when the test gives them.
 class HandCompositor : public toolkit::Compositor {

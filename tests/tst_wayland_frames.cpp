@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "formfixture.h"
+#include "handtime.h"
 #include "platform/timersource.h"
 #include "toolkit/button.h"
 #include "toolkit/shape.h"
@@ -31,45 +32,8 @@ using toolkit::TTimer;
 
 namespace {
 
-class Window : public toolkit::TForm {
-public:
-    toolkit::TButton* button = nullptr;
-    toolkit::TShape* marker = nullptr;
-    void CreateLayout() {
-        SetBounds(0, 0, 300, 200);
-        button = Add<toolkit::TButton>("button");
-        button->SetBounds(10, 10, 80, 25);
-        button->SetCaption("Go");
-        marker = Add<toolkit::TShape>("marker");
-        marker->SetBounds(100, 100, 5, 5);
-    }
-};
-
-// A source of time that moves only when the test says.
-class HandTime : public toolkit::TimerSource {
-public:
-    explicit HandTime(std::function<void()> wake) : wake_(std::move(wake)) {}
-
-    MonotonicTime Now() const override { return now; }
-    void WakeAt(MonotonicTime at) override { set = at; }
-    void Stop() override { set = MonotonicTime::max(); }
-
-    // The loop idles until `until`, running nothing but the wakeups, each at its moment.
-    void RunTo(MonotonicTime until) {
-        while (set <= until) {
-            now = set;
-            set = MonotonicTime::max();
-            wake_();
-        }
-        now = until;
-    }
-
-    MonotonicTime now = MonotonicTime(std::chrono::hours(1000));
-    MonotonicTime set = MonotonicTime::max();
-
-private:
-    std::function<void()> wake_;
-};
+using testing::HandTime;
+using Window = testing::ClockWindow;
 
 // The window shown, on real time or on the hand's.
 struct Shown {
