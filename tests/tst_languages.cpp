@@ -946,10 +946,12 @@ private slots:
     void qtsOwnTextsFollowTheUsersSettings_data() {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("expected");
-        const QString german = BuiltInTranslations().contains("de") ? "de" : "";
         QTest::newRow("C") << QStringList{"LANG=C"} << "";
         QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "";
-        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << german;
+        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "es";
+        QTest::newRow("it_IT.UTF-8") << QStringList{"LANG=it_IT.UTF-8"} << "it";
+        QTest::newRow("pl_PL.UTF-8, which gets French") << QStringList{"LANG=pl_PL.UTF-8"} << "";
         QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
     }
     void qtsOwnTextsFollowTheUsersSettings() {
@@ -958,18 +960,17 @@ private slots:
 #endif
         QFETCH(QStringList, settings);
         QFETCH(QString, expected);
+        // Qt's file for the language is there: its menu is not Qt's English.
+        QVERIFY(expected == QLatin1String("en") ||
+                QtScrollBarMenu(expected) != QtScrollBarMenu("en"));
         QCOMPARE(RunChild("qt", settings), QtScrollBarMenu(expected));
     }
 
-    // The error box's button says "OK" in the program's language as Qt's translation says it;
-    // Spanish, whose word differs from Qt's English, is among them whether the program speaks it
-    // or not.
+    // The error box's button says "OK" in the program's language as Qt's translation says it
+    // (Spanish's word differs from Qt's English).
     void errorBoxButtonIsInTheProgramsLanguage_data() {
         QTest::addColumn<QString>("language");
         QStringList languages = LanguagesWithQtTexts();
-        if (!languages.contains("es")) {
-            languages << "es";
-        }
         languages << "en";
         for (const QString& language : languages) {
             QTest::newRow(qPrintable(language.isEmpty() ? QStringLiteral("fr") : language))
